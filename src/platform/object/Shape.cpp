@@ -1,0 +1,3 @@
+#include "platform/object/Shape.h"
+
+SNIPER_COMPONENT(sniper::Shape)
