@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TestComponents.h"
+
+namespace sniper::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ContentTest : public EngineTest {
+protected:
+    GameObject* Load(const std::string& yaml) {
+        errors.clear();
+        return engine.content().LoadObjectFromText(yaml, nullptr, &errors);
+    }
+    std::vector<ContentError> errors;
+};
+
+TEST_F(ContentTest, FieldsOfEveryKindLoadAndReferencesResolve) {
+    GameObject* root = Load(R"(
+name: Mission
+position: [1, 2, 3]
+rotation: [0, 90, 0]
+components:
+  - Holder:
+      count: 3
+      speed: 2.5
+      flag: true
+      text: "Eliminate the target"
+      offset: [0, 1.5, -2]
+      tint: "#ff000080"
+      target: Targets/Guard1
+      probe: Targets/Guard1#Probe
+      list: [Targets/Guard1, ., Targets]
+      onDone: Targets/Guard1#Holder.Receive(42)
+      numbers: [1, 2, 3]
+children:
+  - name: Targets
+    children:
+      - name: Guard1
+        tag: floor
+        layer: 8
+        active: false
+        components: [ {Probe: {label: g1}}, {Holder: {}} ]
+)");
+    ASSERT_TRUE(errors.empty()) << errors.front().ToString();
+    auto* h = root->GetComponent<Holder>();
+    GameObject* guard = root->transform()->Find("Targets/Guard1")->gameObject();
+    EXPECT_EQ(h->count, 3);
+    EXPECT_FLOAT_EQ(h->speed, 2.5f);
+    EXPECT_TRUE(h->flag);
+    EXPECT_EQ(h->text, "Eliminate the target");
+    EXPECT_FLOAT_EQ(h->offset.z, -2.0f);
+    EXPECT_NEAR(h->tint.a, 128.0f / 255, 1e-6);
+    EXPECT_EQ(h->target.get(), guard);
+    EXPECT_EQ(h->probe.get(), guard->GetComponent<Probe>());
+    ASSERT_EQ(h->list.size(), 3u);
+    EXPECT_EQ(h->list[1].get(), root);
+    EXPECT_EQ(h->numbers, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(guard->tag(), "floor");
+    EXPECT_EQ(guard->layer(), 8);
+    EXPECT_FALSE(guard->activeSelf());
+    EXPECT_NEAR(root->transform()->forward().x, 1.0f, 1e-5f);
+    h->onDone.Invoke();
+    EXPECT_EQ(guard->GetComponent<Holder>()->received, 42);
+    h->onDone.Invoke(7);
+    EXPECT_EQ(guard->GetComponent<Holder>()->received, 7);
+}
+
+struct BadCase {
+    const char* what;
+    const char* yaml;
+    int line;
+    const char* inMessage;
+};
+
+class ContentErrorTest : public ContentTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(ContentErrorTest, AnErrorStopsTheLoadAndNamesItsLine) {
+    const BadCase& c = GetParam();
+    GameObject* go = Load(c.yaml);
+    EXPECT_EQ(go, nullptr);
+    ASSERT_FALSE(errors.empty()) << c.what;
+    EXPECT_EQ(errors.front().line, c.line) << errors.front().ToString();
+    EXPECT_NE(errors.front().ToString().find(c.inMessage), std::string::npos) << errors.front().ToString();
+    EXPECT_EQ(CurrentWorld().objectCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentErrorTest,
+    ::testing::Values(
+        BadCase{"unknown class", "name: A\ncomponents:\n  - Nope: {}\n", 3, "unknown component class \"Nope\""},
+        BadCase{"unknown field", "name: A\ncomponents:\n  - Holder:\n      cuont: 1\n", 4, "A#Holder.cuont"},
+        BadCase{"wrong type", "name: A\ncomponents:\n  - Holder: {count: many}\n", 3, "expected an integer"},
+        BadCase{"unresolved reference", "name: A\ncomponents:\n  - Holder:\n      target: Nowhere/X\n", 4,
+                "no object at \"Nowhere/X\""},
+        BadCase{"missing method", "name: A\ncomponents:\n  - Holder:\n      onDone: .#Holder.Nope\n", 4,
+                "has no method \"Nope\""},
+        BadCase{"component missing", "name: A\ncomponents:\n  - Holder:\n      probe: .\n", 4, "has no Probe"},
+        BadCase{"unknown enum", "name: A\ncomponents:\n  - Shape: {type: cube}\n", 3, "unknown value \"cube\""},
+        BadCase{"syntax", "name: A\ncomponents: [\n", 3, ""}));
+
+TEST(ContentCheckTest, CheckingReportsEveryErrorOfEveryFile) {
+    fs::path dir = fs::temp_directory_path() / ("sniper-check-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "scenes");
+    fs::create_directories(dir / "templates/campaign");
+    std::ofstream(dir / "scenes/build.yaml") << "scenes: [Good, Missing]\n";
+    std::ofstream(dir / "scenes/Good.yaml") << "scene: Good\nobjects:\n  - name: A\n    components: [{Holder: {count: x}}]\n";
+    std::ofstream(dir / "templates/campaign/Level_1.yaml")
+        << "template: Level_1\nobject:\n  name: L\n  components:\n    - Holder: {target: Nope}\n    - Bogus: {}\n";
+    {
+        EngineOptions opts;
+        opts.contentDir = dir;
+        Engine engine(std::move(opts));
+        auto errors = engine.content().CheckAll();
+        std::string all;
+        for (const auto& e : errors) all += e.ToString() + "\n";
+        EXPECT_EQ(errors.size(), 4u) << all;
+        EXPECT_NE(all.find("scenes/Good.yaml:4"), std::string::npos) << all;
+        EXPECT_NE(all.find("templates/campaign/Level_1.yaml:5"), std::string::npos) << all;
+        EXPECT_NE(all.find("templates/campaign/Level_1.yaml:6"), std::string::npos) << all;
+        EXPECT_NE(all.find("Missing"), std::string::npos) << all;
+        EXPECT_EQ(engine.world().objectCount(), 0u);
+        // templates instantiate by name with "(Clone)"
+        std::ofstream(dir / "templates/campaign/Level_1.yaml") << "template: Level_1\nobject:\n  name: L\n";
+    }
+    EngineOptions opts;
+    opts.contentDir = dir;
+    Engine engine(std::move(opts));
+    GameObject* go = Instantiate(TemplateRef(engine.content().FindTemplate("Level_1")));
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->name(), "Level_1(Clone)");
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace sniper::test
