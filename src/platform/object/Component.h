@@ -65,6 +65,7 @@ public:
     /// Enabled and on an object active in the hierarchy (OnEnable has run).
     bool IsActiveAndEnabled() const { return live_; }
 
+    // Defined in GameObject.h, which every user of these includes.
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> T* GetComponentInParent() const;
@@ -109,16 +110,4 @@ private:
     std::vector<RoutineId> routines_;          // running routines
 };
 
-}  // namespace sniper
-
-#include "platform/object/GameObject.h"
-
-namespace sniper {
-template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
-    return gameObject_->GetComponentInChildren<T>(includeInactive);
-}
-template <class T> T* Component::GetComponentInParent() const {
-    return gameObject_->GetComponentInParent<T>();
-}
 }  // namespace sniper

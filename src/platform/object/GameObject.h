@@ -140,3 +140,13 @@ template <class T> T* GameObject::GetComponentInParent() const {
 }
 
 }  // namespace sniper
+
+namespace sniper {
+template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T> T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
+}  // namespace sniper
