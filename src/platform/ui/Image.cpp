@@ -1,0 +1,3 @@
+#include "platform/ui/Image.h"
+
+SNIPER_COMPONENT(sniper::Image)

@@ -1,0 +1,109 @@
+#include "platform/ui/UIService.h"
+
+#include <algorithm>
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UIElement.h"
+#include "platform/ui/UITween.h"
+
+namespace sniper {
+
+void InstallUI(Engine& engine) { engine.AddService(std::make_unique<UIService>()); }
+
+void UIService::NoteElementsChanged() {
+    if (Engine* e = Engine::Current())
+        if (auto* ui = e->GetService<UIService>()) ui->dirty_ = true;
+}
+
+// --- tweens ---------------------------------------------------------------------------
+
+void UIService::Play(UITween* tween) {
+    if (tween->queued_) return;
+    tween->queued_ = true;
+    playing_.emplace_back(tween);
+}
+
+void UIService::OnAnimate(float dt) {
+    const float realDt = Engine::Get().clock().unscaledDeltaTime;
+    // Tweens started by a completion binding wait for the next frame.
+    const std::size_t count = playing_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Ref<UITween> tween = playing_[i];  // copy: a binding may add to the list
+        if (tween) tween->Step(dt, realDt);
+    }
+    std::erase_if(playing_, [](const Ref<UITween>& t) {
+        if (t && t->isPlaying()) return false;
+        if (t) t->queued_ = false;
+        return true;
+    });
+}
+
+// --- "active" reports -------------------------------------------------------------------
+
+void UIService::OnFrameEnd() {
+    if (dirty_) Rescan();
+    TrackCanvasChildren();
+    ReportChanges();
+}
+
+void UIService::Track(GameObject* go) {
+    const LifeBlock* key = go->Life().get();
+    if (index_.contains(key)) return;
+    index_.emplace(key, tracked_.size());
+    tracked_.push_back({Ref<GameObject>(go), go->activeSelf(), go->activeInHierarchy()});
+}
+
+void UIService::Rescan() {
+    dirty_ = false;
+    std::vector<Tracked> before = std::move(tracked_);
+    tracked_.clear();
+    index_.clear();
+    canvases_.clear();
+    // Known objects keep their last state so a change made this frame is still reported.
+    for (Tracked& t : before)
+        if (t.object) {
+            index_.emplace(t.object->Life().get(), tracked_.size());
+            tracked_.push_back(std::move(t));
+        }
+    Engine::Get().world().ForEachObject([this](GameObject* go) {
+        bool isUI = false;
+        for (const auto& c : go->components()) {
+            if (auto* canvas = dynamic_cast<Canvas*>(c.get())) canvases_.emplace_back(canvas);
+            isUI = isUI || dynamic_cast<UIElement*>(c.get()) != nullptr;
+        }
+        if (isUI) Track(go);
+    });
+}
+
+void UIService::TrackCanvasChildren() {
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+    for (const Ref<Canvas>& canvas : canvases_)
+        for (Transform* child : canvas->transform()->children())
+            if (!child->gameObject()->name().empty()) Track(child->gameObject());
+}
+
+void UIService::ReportChanges() {
+    Trace& trace = Engine::Get().trace();
+    bool anyGone = false;
+    for (Tracked& t : tracked_) {
+        GameObject* go = t.object.get();
+        if (!go) {
+            anyGone = true;
+            continue;
+        }
+        const bool self = go->activeSelf(), inHierarchy = go->activeInHierarchy();
+        if (self != t.self && inHierarchy != t.inHierarchy && trace.HasSinks())
+            trace.Emit("active", {{"path", go->Path()}, {"value", inHierarchy}});
+        t.self = self;
+        t.inHierarchy = inHierarchy;
+    }
+    if (anyGone) DropDestroyed();
+}
+
+void UIService::DropDestroyed() {
+    std::erase_if(tracked_, [](const Tracked& t) { return !t.object; });
+    index_.clear();
+    for (std::size_t i = 0; i < tracked_.size(); ++i) index_.emplace(tracked_[i].object->Life().get(), i);
+}
+
+}  // namespace sniper

@@ -1,0 +1,3 @@
+#include "platform/ui/UiProbe.h"
+
+SNIPER_COMPONENT(sniper::test::UiProbe)
