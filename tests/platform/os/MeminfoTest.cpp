@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/os/Meminfo.h"
+#include "platform/os/OperatingSystem.h"
+
+namespace sniper {
+namespace {
+
+std::filesystem::path Fixture(const std::string& name) {
+    return std::filesystem::path(SNIPER_TEST_DATA_DIR) / "os" / name;
+}
+
+struct MeminfoCase {
+    const char* file;
+    std::int64_t availableKb;
+};
+
+class MeminfoFiles : public ::testing::TestWithParam<MeminfoCase> {};
+
+TEST_P(MeminfoFiles, AvailableMemoryIsReadOrReportedAsUnknown) {
+    EXPECT_EQ(Meminfo::Read(Fixture(GetParam().file)).AvailableKb(), GetParam().availableKb);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, MeminfoFiles, ::testing::Values(
+    MeminfoCase{"meminfo_current", 1234567},
+    MeminfoCase{"meminfo_no_final_newline", 419430},
+    MeminfoCase{"meminfo_old_kernel", 300000 + 50000 + 150000},
+    MeminfoCase{"meminfo_old_kernel_no_cached", -1},
+    MeminfoCase{"meminfo_unreadable_available", -1},
+    MeminfoCase{"meminfo_wrong_unit", -1},
+    MeminfoCase{"meminfo_overflowing", -1},
+    MeminfoCase{"meminfo_not_meminfo", -1},
+    MeminfoCase{"meminfo_empty", -1},
+    MeminfoCase{"no_such_file", -1}),
+    [](const auto& info) { return std::string(info.param.file); });
+
+TEST(Meminfo, ToleratesOddSpacingAndKeepsTheFirstOfARepeatedLine) {
+    Meminfo info = Meminfo::Parse("MemAvailable:\t 2048kB\r\nMemAvailable: 1 kB\n  Cached :7\n");
+    EXPECT_EQ(info.AvailableKb(), 2048);
+    EXPECT_EQ(info.Kb("Cached"), 7);
+}
+
+TEST(OperatingSystemMemory, AvailableMegabytesDropTheFractionAndAnUnreadableFileGivesMinusOne) {
+    Engine engine;
+    OsOptions options;
+    options.meminfoPath = Fixture("meminfo_current");
+    auto& os = engine.AddService(std::make_unique<OperatingSystem>(options));
+    EXPECT_EQ(os.AvailableMemoryKb(), 1234567);
+    EXPECT_EQ(os.AvailableMemoryMb(), 1205);  // 1234567 / 1024 = 1205.6
+
+    OsOptions broken;
+    broken.meminfoPath = Fixture("no_such_file");
+    OperatingSystem missing(broken);
+    EXPECT_EQ(missing.AvailableMemoryKb(), -1);
+    EXPECT_EQ(missing.AvailableMemoryMb(), -1);
+}
+
+TEST(OperatingSystemMemory, TotalMemoryIsTheSimulatedSizeWhenSetElseTheMachines) {
+    OsOptions simulated;
+    simulated.simulatedMemoryMb = 2999;
+    EXPECT_EQ(OperatingSystem(simulated).SystemMemorySizeMb(), 2999);
+    EXPECT_GT(OperatingSystem().SystemMemorySizeMb(), 0);
+}
+
+}  // namespace
+}  // namespace sniper
