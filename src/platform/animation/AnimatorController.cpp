@@ -1,0 +1,36 @@
+#include "platform/animation/AnimatorController.h"
+
+#include "platform/animation/ControllerLibrary.h"
+#include "platform/engine/Engine.h"
+
+namespace sniper {
+
+AnimatorController AnimatorController::Named(std::string_view name) {
+    Engine* engine = Engine::Current();
+    if (!engine) return {};
+    return AnimatorController(ControllerLibrary::Find(engine->content().root(), name));
+}
+
+const std::string& AnimatorController::name() const {
+    static const std::string kNone;
+    return graph_ ? graph_->name() : kNone;
+}
+
+void FieldTraits<AnimatorController>::Load(AnimatorController& v, const ContentNode& n, LoadContext& ctx) {
+    v = AnimatorController();
+    if (n.IsNull() || (n.IsScalar() && n.scalar.empty())) return;
+    if (!n.IsScalar()) {
+        ctx.Error(n, "expected the name of an animator graph in controllers/");
+        return;
+    }
+    std::vector<ContentError> errors;
+    auto graph = ControllerLibrary::Find(Engine::Get().content().root(), n.scalar, &errors);
+    if (!graph) {
+        std::string why = errors.empty() ? std::string("unreadable") : errors.front().ToString();
+        ctx.Error(n, "animator graph \"" + n.scalar + "\" cannot be used: " + why);
+        return;
+    }
+    v = AnimatorController(std::move(graph));
+}
+
+}  // namespace sniper

@@ -1,0 +1,146 @@
+#include "platform/navigation/NavMeshAgent.h"
+
+#include "platform/navigation/NavAgentState.h"
+#include "platform/navigation/NavMeshData.h"
+#include "platform/navigation/NavigationService.h"
+#include "platform/object/Transform.h"
+
+SNIPER_COMPONENT(sniper::NavMeshAgent)
+
+namespace sniper {
+
+namespace {
+constexpr float kMovedByHand = 1e-3f;  // a transform this far from where the agent left it was moved, m
+constexpr float kTurnSpeed = 1e-3f;    // slower than this the agent keeps its heading, m/s
+}  // namespace
+
+NavMeshAgent::NavMeshAgent() : state_(std::make_unique<NavAgentState>()) {}
+NavMeshAgent::~NavMeshAgent() = default;
+
+void NavMeshAgent::Reflect(ClassBuilder<NavMeshAgent>& c) {
+    c.Field("speed", &NavMeshAgent::speed)
+        .Field("angularSpeed", &NavMeshAgent::angularSpeed)
+        .Field("acceleration", &NavMeshAgent::acceleration)
+        .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
+        .Field("autoBraking", &NavMeshAgent::autoBraking)
+        .Field("isStopped", &NavMeshAgent::isStopped)
+        .Field("updatePosition", &NavMeshAgent::updatePosition)
+        .Field("updateRotation", &NavMeshAgent::updateRotation)
+        .Field("radius", &NavMeshAgent::radius)
+        .Field("height", &NavMeshAgent::height)
+        .Method("ResetPath", &NavMeshAgent::ResetPath);
+}
+
+// --- lifecycle -----------------------------------------------------------------------
+
+void NavMeshAgent::OnEnable() {
+    NavigationService* s = NavigationService::Current();
+    if (!s) return;
+    s->Register(this);
+    if (NavMeshData* mesh = s->mesh()) Place(*mesh, transform()->position());
+}
+
+void NavMeshAgent::OnDisable() {
+    if (service_) service_->Unregister(this);
+    Detach();
+}
+
+void NavMeshAgent::Detach() {
+    service_ = nullptr;
+    state_->Unplace();
+}
+
+// --- path ------------------------------------------------------------------------------
+
+bool NavMeshAgent::SetDestination(const Vector3& target) {
+    if (!service_) return false;
+    state_->destination = target;
+    NavMeshData* mesh = service_->EnsureMesh();
+    if (mesh && !state_->placed) Place(*mesh, transform()->position());
+    if (mesh && state_->placed) return state_->Plan(*mesh, service_->settings().queryExtents);
+    state_->ClearPath();
+    // Not on a mesh yet, but the mesh is about to be rebuilt: plan once it is.
+    state_->pathPending = service_->dirty();
+    return state_->pathPending;
+}
+
+const Vector3& NavMeshAgent::destination() const { return state_->destination; }
+
+void NavMeshAgent::ResetPath() { state_->ClearPath(); }
+
+bool NavMeshAgent::Warp(const Vector3& position) {
+    if (!service_) {
+        transform()->SetPosition(position);
+        return false;
+    }
+    NavMeshData* mesh = service_->EnsureMesh();
+    if (!mesh || !Place(*mesh, position)) return false;
+    state_->ClearPath();
+    state_->velocity = Vector3(0.0f);
+    return true;
+}
+
+// --- state -----------------------------------------------------------------------------
+
+bool NavMeshAgent::pathPending() const { return state_->pathPending; }
+bool NavMeshAgent::hasPath() const { return state_->hasPath; }
+NavPathStatus NavMeshAgent::pathStatus() const { return state_->status; }
+float NavMeshAgent::remainingDistance() const { return state_->hasPath ? state_->remaining : 0.0f; }
+Vector3 NavMeshAgent::velocity() const { return state_->velocity; }
+bool NavMeshAgent::isOnNavMesh() const { return state_->placed; }
+Vector3 NavMeshAgent::nextPosition() const {
+    return state_->placedOnce ? state_->position() : transform()->position();
+}
+
+// --- the walk (driven by the service) ---------------------------------------------------
+
+bool NavMeshAgent::Place(NavMeshData& mesh, const Vector3& at) {
+    if (!state_->Place(mesh, at, service_->settings().queryExtents)) return false;
+    if (updatePosition) transform()->SetPosition(state_->position());
+    state_->written = state_->position();
+    return true;
+}
+
+void NavMeshAgent::OnMeshRebuilt(NavMeshData* mesh) {
+    const bool wanted = state_->hasPath || state_->pathPending;
+    const Vector3 at = updatePosition ? transform()->position() : nextPosition();
+    state_->Unplace();
+    if (!mesh || !Place(*mesh, at)) return;
+    if (wanted) state_->Plan(*mesh, service_->settings().queryExtents);
+}
+
+// Game code moved the object (a cut scene, a teleport): stand there and keep the path.
+void NavMeshAgent::FollowTransform(NavMeshData& mesh) {
+    if (!updatePosition) return;
+    const Vector3 at = transform()->position();
+    if (glm::length(at - state_->written) <= kMovedByHand) return;
+    const bool wanted = state_->hasPath || state_->pathPending;
+    if (!Place(mesh, at)) {
+        state_->Unplace();
+        state_->written = at;
+        return;
+    }
+    if (wanted) state_->Plan(mesh, service_->settings().queryExtents);
+}
+
+void NavMeshAgent::Advance(NavMeshData& mesh, float dt) {
+    if (!state_->placed) {
+        if (!Place(mesh, transform()->position())) return;
+        if (state_->pathPending) state_->Plan(mesh, service_->settings().queryExtents);
+    }
+    FollowTransform(mesh);
+    if (!state_->placed) return;
+    state_->Step(mesh, *this, dt);
+    ApplyPose(dt);
+}
+
+void NavMeshAgent::ApplyPose(float dt) {
+    const Vector3 p = state_->position();
+    if (updatePosition) transform()->SetPosition(p);
+    state_->written = p;
+    if (!updateRotation || glm::length(state_->velocity) <= kTurnSpeed) return;
+    Quaternion facing = math::LookRotation(state_->velocity);
+    transform()->SetRotation(math::RotateTowards(transform()->rotation(), facing, angularSpeed * dt));
+}
+
+}  // namespace sniper

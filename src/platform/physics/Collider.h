@@ -1,0 +1,53 @@
+#pragma once
+// The base of every collider: a solid or trigger volume on a game object. Enabled
+// colliders on active objects register with the physics world; disabled ones take no
+// part in queries or contacts. The shape follows the object's world pose and scale.
+//
+// A solid collider on an object with a Rigidbody, or below one, moves with that body;
+// a collider with no body above it is static (moved only by its transform). Trigger
+// colliders report OnTriggerEnter/Stay/Exit instead of pushing; a trigger pair needs a
+// body (kinematic or dynamic) on at least one side.
+
+#include <cstdint>
+
+#include "platform/object/Component.h"
+#include "platform/physics/ColliderGeometry.h"
+#include "platform/scene/Reflection.h"
+
+namespace sniper {
+
+class PhysicsWorld;
+class Rigidbody;
+struct BulletObject;
+
+class Collider : public Component {
+public:
+    /// Trigger volume: reports overlaps, never pushes.
+    bool isTrigger = false;
+    /// Centre of the shape in the object's local space, units (scaled with the object).
+    Vector3 center{0, 0, 0};
+
+    /// The body this collider moves with: the nearest Rigidbody on this object or above it
+    /// that is active, or nullptr.
+    Rigidbody* attachedRigidbody() const;
+    /// The shape's centre in world space.
+    Vector3 worldCenter() const;
+    /// The shape in local space; each collider kind says what it is.
+    virtual ColliderGeometry Geometry() const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void Reflect(ClassBuilder<Collider>& c);
+
+private:
+    friend class PhysicsWorld;
+    // Kept by the physics world while registered.
+    PhysicsWorld* world_ = nullptr;
+    std::uint64_t serial_ = 0;         // registration order; orders pairs and events
+    BulletObject* object_ = nullptr;   // its own object, or its body's compound
+    int childIndex_ = -1;              // its child in the body's compound, or -1
+    std::uint64_t poseSignature_ = 0;  // transform chain seen at the last pose sync
+};
+
+}  // namespace sniper

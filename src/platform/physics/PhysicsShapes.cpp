@@ -1,0 +1,84 @@
+// Shapes, poses and pose signatures shared by the physics world's parts.
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace sniper {
+namespace {
+
+constexpr float kMinSize = 1e-4f;   // shapes never shrink below this, units
+constexpr float kBoxMargin = 0.04f; // Bullet's usual collision margin, units
+
+std::unique_ptr<btCollisionShape> MakeBox(const Vector3& half) {
+    Vector3 h = glm::max(half, Vector3(kMinSize));
+    auto box = std::make_unique<btBoxShape>(bullet::ToBt(h));
+    // The margin sits inside the box; keep it well within the smallest half extent.
+    box->setMargin(std::min(kBoxMargin, 0.2f * std::min({h.x, h.y, h.z})));
+    return box;
+}
+
+std::unique_ptr<btCollisionShape> MakeCapsule(float radius, float height, int axis) {
+    float r = std::max(radius, kMinSize);
+    float cylinder = std::max(height - 2.0f * r, 0.0f);
+    if (axis == 0) return std::make_unique<btCapsuleShapeX>(r, cylinder);
+    if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, cylinder);
+    return std::make_unique<btCapsuleShape>(r, cylinder);
+}
+
+}  // namespace
+
+std::unique_ptr<btCollisionShape> MakeShape(const ColliderGeometry& g, const Vector3& scale) {
+    Vector3 s = glm::abs(scale);
+    switch (g.kind) {
+        case ColliderGeometry::Kind::Box:
+            return MakeBox(g.halfExtents * s);
+        case ColliderGeometry::Kind::Sphere:
+            return std::make_unique<btSphereShape>(std::max(g.radius * std::max({s.x, s.y, s.z}), kMinSize));
+        case ColliderGeometry::Kind::Capsule: {
+            int a = g.axis;
+            float across = std::max(s[(a + 1) % 3], s[(a + 2) % 3]);
+            return MakeCapsule(g.radius * across, g.height * s[a], a);
+        }
+    }
+    return MakeBox(g.halfExtents * s);
+}
+
+btTransform ShapePose(const Collider* c) {
+    const Transform* t = c->transform();
+    Quaternion q = t->rotation();
+    Vector3 p = t->position() + q * (c->center * t->lossyScale());
+    return bullet::ToBt(p, q);
+}
+
+std::uint64_t ChainSignature(const Transform* t) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (; t; t = t->parent()) {
+        h ^= reinterpret_cast<std::uintptr_t>(t) + 0x9E3779B97F4A7C15ull * (t->version() + 1ull);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+void ForEachReceiver(Collider* c, const std::function<void(Component*)>& call) {
+    GameObject* own = c->gameObject();
+    Rigidbody* rb = c->attachedRigidbody();
+    GameObject* bodyObject = rb ? rb->gameObject() : nullptr;
+    for (GameObject* go : {own, bodyObject != own ? bodyObject : nullptr}) {
+        if (!go) continue;
+        // Callbacks may add or remove components: walk a snapshot of handles.
+        std::vector<Ref<Component>> targets;
+        targets.reserve(go->components().size());
+        for (const auto& comp : go->components()) targets.emplace_back(comp.get());
+        for (const auto& ref : targets)
+            if (Component* comp = ref.get(); comp && comp->IsActiveAndEnabled()) call(comp);
+    }
+}
+
+}  // namespace sniper
