@@ -1,0 +1,10 @@
+#include "app/GameHooks.h"
+
+namespace sniper::app {
+
+GameHooks& Hooks() {
+    static GameHooks hooks;
+    return hooks;
+}
+
+}  // namespace sniper::app

@@ -1,0 +1,337 @@
+#include "app/Runner.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "app/DataDir.h"
+#include "app/GameHooks.h"
+#include "app/Script.h"
+#include "app/Services.h"
+#include "platform/camera/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/trace/Trace.h"
+
+namespace sniper::app {
+
+namespace {
+
+/// Plays a script against a running engine, one step before each frame.
+class ScriptPlayer {
+public:
+    ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands, std::ostream& err)
+        : engine_(engine), commands_(std::move(commands)), err_(err) {
+        sink_ = engine_.trace().AddSink([this](const TraceEvent& e) { Observe(e); });
+    }
+    ~ScriptPlayer() { engine_.trace().RemoveSink(sink_); }
+
+    bool finished() const { return next_ >= commands_.size() && !Blocked(); }
+    int exitCode() const { return exit_; }
+
+    /// Runs every command that is due at simulated time `now`; false when the run must stop.
+    bool Step(double now) {
+        now_ = now;
+        if (swipe_) ContinueSwipe();
+        if (until_) {
+            if (untilMatched_) {
+                until_ = nullptr;
+            } else if (now_ >= untilDeadline_) {
+                Fail(kRunUntilTimeout, *until_, "no \"" + until_->event + "\" event came within " +
+                                                    Number(untilDeadline_ - untilStart_) + " s");
+                return false;
+            }
+        }
+        while (exit_ == kRunOk && !Blocked() && next_ < commands_.size()) Execute(commands_[next_++]);
+        return exit_ == kRunOk;
+    }
+
+private:
+    bool Blocked() const { return now_ < waitEnd_ || until_ || swipe_; }
+
+    void Execute(const ScriptCommand& c) {
+        using K = ScriptCommand::Kind;
+        switch (c.kind) {
+        case K::Wait: waitEnd_ = now_ + c.seconds; break;
+        case K::Until:
+            until_ = &c;
+            untilMatched_ = false;
+            untilStart_ = now_;
+            untilDeadline_ = now_ + (c.seconds > 0 ? c.seconds : kDefaultUntilSeconds);
+            break;
+        case K::Tap:
+        case K::Press:
+        case K::Release:
+        case K::Slider: Act(c); break;
+        case K::Swipe: BeginSwipe(c); break;
+        case K::Aim: Aim(c); break;
+        case K::Auto:
+            if (!Hooks().HasAutoPlayer()) {
+                Fail(kRunBadInput, c, "this build has no automatic player");
+                return;
+            }
+            Hooks().setAutoPlayer(engine_, c.on);
+            break;
+        case K::Pref: break;  // applied before launch
+        }
+    }
+
+    // A UI action reaches the element at the start of the next frame, as a touch would.
+    void Act(const ScriptCommand& c) {
+        GameObject* target = Resolve(c);
+        if (!target) return;
+        const std::string path = c.path;
+        const auto kind = c.kind;
+        const float value = c.value;
+        engine_.input().Queue([this, path, kind, value] {
+            GameObject* go = GameObject::Find(path, true);
+            bool delivered = false;
+            switch (kind) {
+            case ScriptCommand::Kind::Tap: delivered = Input::Tap(go); break;
+            case ScriptCommand::Kind::Press: delivered = Input::Press(go); break;
+            case ScriptCommand::Kind::Release: delivered = Input::Release(go); break;
+            default: delivered = Input::SetValue(go, value); break;
+            }
+            // A player cannot touch what is hidden or gone; the script goes on regardless.
+            if (!delivered) Log("script: nothing at \"" + path + "\" took the input (hidden, disabled or gone)");
+        });
+    }
+
+    void Aim(const ScriptCommand& c) {
+        GameObject* target = Resolve(c);
+        if (!target) return;
+        if (engine_.input().aimHandler) {
+            engine_.input().aimHandler(target);
+        } else if (Camera* cam = Camera::main()) {
+            cam->transform()->LookAt(target->transform()->position());
+        } else {
+            Log("script: no camera to aim with");
+        }
+    }
+
+    // A swipe is one finger from the screen's centre moving evenly over its seconds.
+    void BeginSwipe(const ScriptCommand& c) {
+        swipe_ = &c;
+        swipeStart_ = now_;
+        Touch t;
+        t.fingerId = kSwipeFinger;
+        t.position = engine_.input().screenSize * 0.5f;
+        swipeOrigin_ = t.position;
+        engine_.input().SetTouch(t);
+    }
+
+    void ContinueSwipe() {
+        const double length = swipe_->seconds;
+        const double f = length > 0 ? std::min(1.0, (now_ - swipeStart_) / length) : 1.0;
+        Touch t;
+        t.fingerId = kSwipeFinger;
+        t.position = swipeOrigin_ + Vector2{swipe_->dx, swipe_->dy} * static_cast<float>(f);
+        engine_.input().SetTouch(t);
+        if (f >= 1.0) {
+            engine_.input().EndTouch(kSwipeFinger);
+            swipe_ = nullptr;
+        }
+    }
+
+    GameObject* Resolve(const ScriptCommand& c) {
+        if (GameObject* go = GameObject::Find(c.path, true)) return go;
+        Fail(kRunMissingObject, c, "no object \"" + c.path + "\" in the loaded scenes");
+        return nullptr;
+    }
+
+    void Observe(const TraceEvent& e) {
+        if (!until_ || untilMatched_ || e.kind != until_->event) return;
+        for (const auto& [field, value] : until_->match)
+            if (e.FieldText(field) != value) return;
+        untilMatched_ = true;
+    }
+
+    void Fail(int code, const ScriptCommand& c, const std::string& message) {
+        exit_ = code;
+        err_ << "sniper run: script line " << c.line << ": " << message << '\n';
+    }
+
+    static std::string Number(double v) {
+        std::ostringstream s;
+        s << v;
+        return s.str();
+    }
+
+    static constexpr int kSwipeFinger = 0;
+    Engine& engine_;
+    std::vector<ScriptCommand> commands_;
+    std::ostream& err_;
+    Trace::SinkId sink_ = 0;
+    std::size_t next_ = 0;
+    double now_ = 0;
+    double waitEnd_ = 0;
+    const ScriptCommand* until_ = nullptr;
+    bool untilMatched_ = false;
+    double untilStart_ = 0, untilDeadline_ = 0;
+    const ScriptCommand* swipe_ = nullptr;
+    double swipeStart_ = 0;
+    Vector2 swipeOrigin_{0, 0};
+    int exit_ = kRunOk;
+};
+
+bool ReadFile(const std::filesystem::path& file, std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return true;
+}
+
+void ApplyPref(StoredSettings& store, const ScriptCommand& c) {
+    if (c.type == "int")
+        store.SetInt(c.key, std::stoi(c.text));
+    else if (c.type == "float")
+        store.SetFloat(c.key, std::stof(c.text));
+    else
+        store.SetString(c.key, c.text);
+}
+
+bool ParseMission(const std::string& spec, std::string& mode, int& number) {
+    const auto colon = spec.find(':');
+    if (colon == std::string::npos) return false;
+    mode = spec.substr(0, colon);
+    if (mode != "campaign" && mode != "arcade" && mode != "brave" && mode != "zombie") return false;
+    try {
+        std::size_t used = 0;
+        number = std::stoi(spec.substr(colon + 1), &used);
+        return used == spec.size() - colon - 1 && number >= 1;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
+    if (!(options.dt > 0) || options.dt > 1) {
+        err << "sniper run: --dt must be above 0 and at most 1 second\n";
+        return kRunBadInput;
+    }
+    std::string missionMode;
+    int missionNumber = 0;
+    if (!options.mission.empty() && !ParseMission(options.mission, missionMode, missionNumber)) {
+        err << "sniper run: --mission takes MODE:N with MODE campaign, arcade, brave or zombie and N from 1\n";
+        return kRunBadInput;
+    }
+
+    std::vector<ScriptCommand> commands;
+    if (!options.script.empty()) {
+        std::string text;
+        if (!ReadFile(options.script, text)) {
+            err << "sniper run: cannot read the script " << options.script << '\n';
+            return kRunBadInput;
+        }
+        std::vector<ScriptError> errors;
+        commands = ParseScript(text, errors);
+        for (const auto& e : errors) err << options.script.string() << ':' << e.line << ": " << e.message << '\n';
+        if (!errors.empty()) return kRunBadInput;
+    }
+
+    // The trace goes out as it happens, so a run cut short still shows how far it got.
+    std::ofstream traceFile;
+    std::ostream* traceOut = nullptr;
+    if (options.trace == "-") {
+        traceOut = &out;
+    } else if (!options.trace.empty()) {
+        traceFile.open(options.trace, std::ios::binary | std::ios::trunc);
+        if (!traceFile) {
+            err << "sniper run: cannot write the trace to " << options.trace << '\n';
+            return kRunBadInput;
+        }
+        traceOut = &traceFile;
+    }
+
+    const std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        err << "sniper run: cannot create the data directory " << dataDir << ": " << ec.message() << '\n';
+        return kRunBadInput;
+    }
+    std::vector<std::string> storeReports;
+    EngineOptions engineOptions;
+    engineOptions.contentDir = options.contentDir.empty() ? std::filesystem::path(SNIPER_CONTENT_DIR) : options.contentDir;
+    engineOptions.seed = options.seed;
+    engineOptions.store = StoredSettings::OpenFile(StoreFile(dataDir), [&](const std::string& message) {
+        err << "sniper run: " << message << '\n';
+        storeReports.push_back(message);
+    });
+
+    Engine engine(std::move(engineOptions));
+    const auto format = options.format;
+    if (traceOut) {
+        engine.trace().AddSink([traceOut, format](const TraceEvent& e) {
+            *traceOut << (format == TraceFormat::JsonLines ? e.ToJson() : e.ToText()) << '\n';
+        });
+    }
+    for (const auto& m : storeReports) Log("store: " + m);
+
+    ServiceOptions services;
+    services.dataDir = dataDir;
+    services.memoryMb = options.memoryMb;
+    services.offline = options.offline;
+    services.headless = true;
+    InstallPlatformServices(engine, services);
+
+    // Settings a script sets "before launch" are on the store when the game first reads it.
+    for (const auto& c : commands)
+        if (c.kind == ScriptCommand::Kind::Pref) ApplyPref(engine.store(), c);
+
+    if (!missionMode.empty()) {
+        if (!Hooks().startMission) {
+            err << "sniper run: this build cannot start straight in a mission\n";
+            return kRunBadInput;
+        }
+        std::string error;
+        if (!Hooks().startMission(engine, missionMode, missionNumber, error)) {
+            err << "sniper run: --mission " << options.mission << ": " << error << '\n';
+            return error.find("content") != std::string::npos ? kRunContentError : kRunBadInput;
+        }
+    } else {
+        const auto& build = engine.content().buildOrder();
+        if (build.empty()) {
+            err << "sniper run: the content has no scenes in its build order\n";
+            return kRunContentError;
+        }
+        if (!engine.scenes().LoadNow(build.front())) {
+            err << "sniper run: the scene \"" << build.front() << "\" failed to load (see the trace)\n";
+            return kRunContentError;
+        }
+    }
+    if (options.autoPlayer) {
+        if (!Hooks().HasAutoPlayer()) {
+            err << "sniper run: this build has no automatic player\n";
+            return kRunBadInput;
+        }
+        Hooks().setAutoPlayer(engine, true);
+    }
+
+    ScriptPlayer player(engine, std::move(commands), err);
+    const bool untilScriptEnds = !options.forSeconds;
+    const double limit = options.forSeconds.value_or(options.script.empty() ? 30.0 : 0.0);
+    const auto dt = static_cast<float>(options.dt);
+    double now = 0;
+    // The simulated clock counts whole frames so that a run repeats exactly.
+    for (std::int64_t frame = 0;; ++frame) {
+        now = static_cast<double>(frame) * options.dt;
+        if (!player.Step(now)) break;
+        const bool done = untilScriptEnds ? player.finished() && now >= limit : now >= limit - options.dt * 0.5;
+        if (done && !untilScriptEnds) break;
+        engine.Frame(dt);  // the script's last input still reaches the game
+        if (done) break;
+        if (engine.quitRequested()) break;
+    }
+    if (traceOut) traceOut->flush();
+    return player.exitCode();
+}
+
+}  // namespace sniper::app

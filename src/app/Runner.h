@@ -1,0 +1,43 @@
+#pragma once
+// The headless runner: plays the game from launch with a fixed frame step, a seed and a
+// script, printing the trace. `sniper run` and the headless `sniper play` are this.
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace sniper::app {
+
+enum class TraceFormat { Text, JsonLines };
+
+struct RunOptions {
+    std::filesystem::path dataDir;      ///< empty: the user's data directory
+    std::filesystem::path contentDir;   ///< empty: the content the program was built with
+    std::uint64_t seed = 1;
+    double dt = 1.0 / 60;               ///< the frame step, in real seconds
+    std::optional<double> forSeconds;   ///< unset: until the script ends (30 s without one)
+    std::filesystem::path script;       ///< empty: no script
+    std::string trace = "-";            ///< a file, "-" for `out`, "" for none
+    TraceFormat format = TraceFormat::Text;
+    int memoryMb = 0;                   ///< simulated total memory; 0: the machine's
+    bool offline = false;
+    std::string mission;                ///< "MODE:N", or empty for a launch from the splash
+    bool autoPlayer = false;
+};
+
+/// Exit codes of a run.
+enum RunExit : int {
+    kRunOk = 0,
+    kRunContentError = 1,   ///< a scene or template failed to load
+    kRunBadInput = 2,       ///< bad options, an unreadable or malformed script
+    kRunMissingObject = 3,  ///< a script command named an object that is not there
+    kRunUntilTimeout = 4,   ///< an `until` whose event never came
+};
+
+/// Plays one run. The trace goes to `out` (or its file); errors to `err`.
+int Run(const RunOptions& options, std::ostream& out, std::ostream& err);
+
+/// Seconds an `until` without `within` waits before it fails the run.
+inline constexpr double kDefaultUntilSeconds = 60;
+
+}  // namespace sniper::app

@@ -1,0 +1,132 @@
+#include "app/Script.h"
+
+#include <sstream>
+
+#include "platform/scene/Reflection.h"
+
+namespace sniper::app {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    // Splits on blanks; "double quotes" keep spaces inside one word.
+    std::vector<std::string> words;
+    std::string cur;
+    bool quoted = false, any = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if (!quoted && (c == ' ' || c == '\t')) {
+            if (any) words.push_back(cur);
+            cur.clear();
+            any = false;
+        } else {
+            cur += c;
+            any = true;
+        }
+    }
+    if (any) words.push_back(cur);
+    return words;
+}
+
+std::string Join(const std::vector<std::string>& w, std::size_t from, std::size_t to) {
+    std::string s;
+    for (std::size_t i = from; i < to; ++i) s += (i > from ? " " : "") + w[i];
+    return s;
+}
+
+bool Seconds(const std::string& text, double& out) {
+    float f = 0;
+    if (!ParseFloat(text, f) || f < 0) return false;
+    out = f;
+    return true;
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> ParseScript(const std::string& text, std::vector<ScriptError>& errors) {
+    using K = ScriptCommand::Kind;
+    std::vector<ScriptCommand> out;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    bool launched = false;  // a non-pref command was seen
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (auto hash = raw.find('#'); hash != std::string::npos) {
+            // '#' inside a component path ("HUD#UIManager") is not a comment: only a '#'
+            // at the start or after a blank starts one.
+            if (hash == 0 || raw[hash - 1] == ' ' || raw[hash - 1] == '\t') raw.erase(hash);
+        }
+        auto w = Words(raw);
+        if (w.empty()) continue;
+        ScriptCommand c{};
+        c.line = lineNo;
+        const std::string& verb = w[0];
+        auto fail = [&](const std::string& msg) { errors.push_back({lineNo, msg}); };
+        if (verb == "wait") {
+            c.kind = K::Wait;
+            if (w.size() != 2 || !Seconds(w[1], c.seconds)) { fail("usage: wait SECONDS"); continue; }
+        } else if (verb == "until") {
+            c.kind = K::Until;
+            if (w.size() < 2) { fail("usage: until EVENT [FIELD=VALUE ...] [within SECONDS]"); continue; }
+            c.event = w[1];
+            bool bad = false;
+            for (std::size_t i = 2; i < w.size(); ++i) {
+                if (w[i] == "within") {
+                    if (i + 2 != w.size() || !Seconds(w[i + 1], c.seconds)) bad = true;
+                    break;
+                }
+                auto eq = w[i].find('=');
+                if (eq == std::string::npos || eq == 0) { bad = true; break; }
+                c.match.emplace_back(w[i].substr(0, eq), w[i].substr(eq + 1));
+            }
+            if (bad) { fail("usage: until EVENT [FIELD=VALUE ...] [within SECONDS]"); continue; }
+        } else if (verb == "tap" || verb == "press" || verb == "release" || verb == "aim") {
+            c.kind = verb == "tap" ? K::Tap : verb == "press" ? K::Press : verb == "release" ? K::Release : K::Aim;
+            if (w.size() < 2) { fail("usage: " + verb + " PATH"); continue; }
+            c.path = Join(w, 1, w.size());
+        } else if (verb == "slider") {
+            c.kind = K::Slider;
+            float v = 0;
+            if (w.size() < 3 || !ParseFloat(w.back(), v)) { fail("usage: slider PATH VALUE"); continue; }
+            c.path = Join(w, 1, w.size() - 1);
+            c.value = v;
+        } else if (verb == "swipe") {
+            c.kind = K::Swipe;
+            if (w.size() != 4 || !ParseFloat(w[1], c.dx) || !ParseFloat(w[2], c.dy) || !Seconds(w[3], c.seconds)) {
+                fail("usage: swipe DX DY SECONDS");
+                continue;
+            }
+        } else if (verb == "pref") {
+            c.kind = K::Pref;
+            if (launched) { fail("pref lines must come before every other command (they apply before launch)"); continue; }
+            if (w.size() < 4 || (w[2] != "int" && w[2] != "float" && w[2] != "string")) {
+                fail("usage: pref KEY int|float|string VALUE");
+                continue;
+            }
+            c.key = w[1];
+            c.type = w[2];
+            c.text = Join(w, 3, w.size());
+            int i = 0;
+            float f = 0;
+            if ((c.type == "int" && !ParseInt(c.text, i)) || (c.type == "float" && !ParseFloat(c.text, f))) {
+                fail("\"" + c.text + "\" is not a valid " + c.type);
+                continue;
+            }
+        } else if (verb == "auto") {
+            c.kind = K::Auto;
+            if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) { fail("usage: auto on|off"); continue; }
+            c.on = w[1] == "on";
+        } else {
+            fail("unknown command \"" + verb + "\"");
+            continue;
+        }
+        if (c.kind != K::Pref) launched = true;
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+}  // namespace sniper::app

@@ -1,0 +1,42 @@
+#pragma once
+// A runner script: one command a line, "#" starts a comment.
+//   wait SECONDS
+//   until EVENT [FIELD=VALUE ...] [within SECONDS]
+//   tap PATH | press PATH | release PATH
+//   slider PATH VALUE
+//   swipe DX DY SECONDS
+//   aim PATH
+//   pref KEY int|float|string VALUE      (before launch only: before any other command)
+//   auto on|off
+// PATH is an object path in the loaded scenes; it may contain spaces when it is the last
+// argument of its command.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sniper::app {
+
+struct ScriptCommand {
+    enum class Kind { Wait, Until, Tap, Press, Release, Slider, Swipe, Aim, Pref, Auto };
+    Kind kind;
+    int line = 0;
+    std::string path;                     ///< tap, press, release, slider, aim
+    std::string event;                    ///< until
+    std::vector<std::pair<std::string, std::string>> match;  ///< until FIELD=VALUE
+    double seconds = 0;                   ///< wait, swipe, until's within (0: the default)
+    float value = 0;                      ///< slider
+    float dx = 0, dy = 0;                 ///< swipe, in pixels
+    std::string key, type, text;          ///< pref
+    bool on = false;                      ///< auto
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+};
+
+/// Parses a whole script; every error is reported with its line.
+std::vector<ScriptCommand> ParseScript(const std::string& text, std::vector<ScriptError>& errors);
+
+}  // namespace sniper::app

@@ -1,0 +1,32 @@
+#include "app/Services.h"
+
+#include "platform/analytics/InstallAnalytics.h"
+#include "platform/animation/AnimationService.h"
+#include "platform/audio/AudioService.h"
+#include "platform/camera/CameraService.h"
+#include "platform/engine/Engine.h"
+#include "platform/navigation/NavigationService.h"
+#include "platform/os/OperatingSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/UIService.h"
+
+namespace sniper::app {
+
+void InstallPlatformServices(Engine& engine, const ServiceOptions& options) {
+    // Frame order within steps 2, 5 and 7 follows this order: physics before navigation
+    // before animation; UI last so that it sees the frame's final activity.
+    InstallPhysics(engine);
+    InstallNavigation(engine);
+    InstallAnimation(engine);
+    InstallAudio(engine);
+    InstallCamera(engine);
+    InstallAnalytics(engine, options.dataDir);
+    OsOptions os;
+    os.simulatedMemoryMb = options.memoryMb;
+    os.reachability = options.offline ? NetworkReachability::NotReachable : NetworkReachability::ViaLocalArea;
+    os.headless = options.headless;
+    InstallOperatingSystem(engine, os);
+    InstallUI(engine);
+}
+
+}  // namespace sniper::app

@@ -1,0 +1,101 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "app/DataDir.h"
+#include "app/Runner.h"
+#include "platform/store/StoredSettings.h"
+
+namespace sniper::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RunnerTest : public ::testing::Test {
+protected:
+    RunnerTest() {
+        dir = fs::temp_directory_path() / ("sniper-runner-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        options.dataDir = dir / "data";
+        options.contentDir = fs::path(SNIPER_TEST_DATA_DIR) / "runner/content";
+        options.dt = 0.05;
+    }
+    ~RunnerTest() override { fs::remove_all(dir); }
+
+    int RunScript(const std::string& script) {
+        options.script = dir / "script.txt";
+        std::ofstream(options.script) << script;
+        out.str("");
+        err.str("");
+        return Run(options, out, err);
+    }
+
+    fs::path dir;
+    RunOptions options;
+    std::ostringstream out, err;
+};
+
+TEST_F(RunnerTest, ATapReachesTheButtonAndAnUntilWaitsForItsReport) {
+    options.format = TraceFormat::JsonLines;
+    ASSERT_EQ(RunScript("wait 0.5\ntap Start/HUD/Go\nuntil click within 1\n"), kRunOk) << err.str();
+    const std::string trace = out.str();
+    EXPECT_NE(trace.find(R"("event":"scene")"), std::string::npos) << trace;
+    EXPECT_NE(trace.find(R"("event":"click")"), std::string::npos) << trace;
+}
+
+TEST_F(RunnerTest, ScriptFaultsStopTheRunWithTheirOwnExitCodes) {
+    struct Case {
+        const char* script;
+        int code;
+        const char* says;
+    } cases[] = {
+        {"tap Start/HUD/Nowhere\n", kRunMissingObject, "line 1: no object"},
+        {"wait 0.1\nuntil scene name=Elsewhere within 0.5\n", kRunUntilTimeout, "line 2: no \"scene\" event"},
+        {"wait soon\n", kRunBadInput, "script.txt:1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RunScript(c.script), c.code) << c.script;
+        EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+    }
+}
+
+TEST_F(RunnerTest, TappingAHiddenButtonIsReportedAndTheRunGoesOn) {
+    ASSERT_EQ(RunScript("tap Start/HUD/Hidden\nwait 0.2\n"), kRunOk) << err.str();
+    EXPECT_NE(out.str().find("took the input"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("click"), std::string::npos);
+}
+
+TEST_F(RunnerTest, PrefsBeforeLaunchAreInTheStoreFileAfterTheRun) {
+    ASSERT_EQ(RunScript("pref GameStates int 3\npref name string Ann Lee\nwait 0.1\n"), kRunOk) << err.str();
+    auto store = StoredSettings::OpenFile(StoreFile(options.dataDir), [](const std::string&) {});
+    EXPECT_EQ(store->GetInt("GameStates"), 3);
+    EXPECT_EQ(store->GetString("name"), "Ann Lee");
+}
+
+TEST_F(RunnerTest, BadOptionsAreRefusedBeforeAnythingRuns) {
+    for (const char* mission : {"campaign", "campaign:0", "space:1", "arcade:2x"}) {
+        options.mission = mission;
+        EXPECT_EQ(Run(options, out, err), kRunBadInput) << mission;
+    }
+    options.mission.clear();
+    options.dt = 0;
+    EXPECT_EQ(Run(options, out, err), kRunBadInput);
+    EXPECT_FALSE(fs::exists(StoreFile(options.dataDir))) << "nothing is written for a refused run";
+}
+
+TEST_F(RunnerTest, TheSameSeedAndScriptGiveTheSameTrace) {
+    options.format = TraceFormat::JsonLines;
+    const char* script = "wait 0.3\ntap Start/HUD/Go\nwait 0.3\n";
+    ASSERT_EQ(RunScript(script), kRunOk);
+    const std::string first = out.str();
+    fs::remove_all(options.dataDir);
+    ASSERT_EQ(RunScript(script), kRunOk);
+    EXPECT_EQ(out.str(), first);
+}
+
+}  // namespace
+}  // namespace sniper::app
