@@ -1,0 +1,64 @@
+#pragma once
+// The ad facade: the one object through which the game asks for advertising. It is the
+// first object of the game that survives scene loads, so it is also where the device tier
+// is worked out (when it wakes, from the total memory) and where the rendering quality
+// is set for that tier (when it first runs).
+//
+// The shared flags below are read and written by the screens that ask for ads; their
+// meaning is given beside each.
+
+#include "core/DeviceCalliber.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/scene/Reflection.h"
+
+namespace sniper {
+
+class _ads_manager : public Component {
+public:
+    /// The device tier for the whole run; low until the facade has woken.
+    static inline DeviceCalliber deviceCalliber = DeviceCalliber::lowDevice;
+    /// The well-known instance, published when it wakes.
+    static inline Ref<_ads_manager> _instance;
+
+    bool isInternetAvailable = false;            ///< result of the last connectivity check
+    int rewardCounter = 0;                       ///< the pending reward code
+    int rewardedCount = 0;                       ///< rewarded videos granted in this run
+    int interstitialCount = 0;                   ///< part of the interstitial event's name
+    bool isRecessionShown = false;               ///< an interstitial was shown by the ad client
+    bool dontDisableTimeScale = false;           ///< pausing the app must not freeze time now
+    int failOnlyOnce = 0;                        ///< fail-trigger counter shared by the fail cubes
+    bool isCompleteInterstitialAdCanShow = true; ///< the mission-complete interstitial is still to come
+    bool isCompleteInterstitialAdShown = false;  ///< an interstitial was shown after that request
+    float lastTimeScale = 1.0f;                  ///< time scale to restore after an ad
+    bool isInterstialUTMShowing = false;         ///< a cross-promotion interstitial stands in for an ad
+
+    /// The published instance, or the one found in the loaded scenes; nullptr when none.
+    static _ads_manager* Instance();
+
+    /// Publishes the facade, keeps it across scene loads and works out the device tier.
+    /// A second facade (a scene that carries its own) removes itself and does nothing.
+    void Awake() override;
+    /// Sets the rendering quality level of the tier.
+    void Start() override;
+    void OnDestroy() override;
+
+    static void Reflect(ClassBuilder<_ads_manager>& c) {
+        c.Field("isInternetAvailable", &_ads_manager::isInternetAvailable)
+            .Field("rewardCounter", &_ads_manager::rewardCounter)
+            .Field("rewardedCount", &_ads_manager::rewardedCount)
+            .Field("interstitialCount", &_ads_manager::interstitialCount)
+            .Field("isRecessionShown", &_ads_manager::isRecessionShown)
+            .Field("dontDisableTimeScale", &_ads_manager::dontDisableTimeScale)
+            .Field("failOnlyOnce", &_ads_manager::failOnlyOnce)
+            .Field("isCompleteInterstitialAdCanShow", &_ads_manager::isCompleteInterstitialAdCanShow)
+            .Field("isCompleteInterstitialAdShown", &_ads_manager::isCompleteInterstitialAdShown)
+            .Field("lastTimeScale", &_ads_manager::lastTimeScale)
+            .Field("isInterstialUTMShowing", &_ads_manager::isInterstialUTMShowing);
+    }
+
+private:
+    bool duplicate_ = false;  // a second facade on its way out
+};
+
+}  // namespace sniper
