@@ -1,0 +1,101 @@
+#pragma once
+// Reaching components by their reflected class name: the health and counter code talks to
+// gun, actor, vehicle and mission classes that live in other folders. Looking them up by
+// name keeps the call in place and working as soon as the class is registered, and makes
+// it a no-op while a scene does not carry it.
+//
+// None of these is meant for per-frame paths: they run on hits, deaths and panel steps.
+
+#include <string>
+#include <string_view>
+
+#include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
+#include "platform/scene/Reflection.h"
+
+namespace sniper::byname {
+
+/// The reflected class of that name, or nullptr while no such class is registered.
+inline const ClassInfo* ClassNamed(std::string_view cls) { return ClassRegistry::Get().Find(cls); }
+
+/// Whether `c` is of class `cls` or of a class derived from it.
+inline bool Is(const Component* c, std::string_view cls) {
+    const ClassInfo* info = ClassNamed(cls);
+    return c && info && c->Class() && c->Class()->IsA(*info);
+}
+
+/// The first component of class `cls` on `go` itself.
+inline Component* On(const GameObject* go, std::string_view cls) {
+    return go ? go->GetComponent(cls) : nullptr;
+}
+
+/// The first component of class `cls` on `go` or, failing that, on each parent in turn.
+inline Component* InParents(const GameObject* go, std::string_view cls) {
+    for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        if (Component* c = t->gameObject()->GetComponent(cls)) return c;
+    return nullptr;
+}
+
+/// The first enabled component of class `cls` on an active object of the loaded scenes.
+inline Component* Find(std::string_view cls) {
+    if (!ClassNamed(cls)) return nullptr;
+    for (Component* c : FindObjectsOfType<Component>())
+        if (c->IsEnabled() && Is(c, cls)) return c;
+    return nullptr;
+}
+
+/// Calls method `method` of `c` with `arg`; false when `c` is absent or has no such method.
+inline bool Call(Component* c, std::string_view method, const CallArg& arg = {}) {
+    if (!c || !c->Class()) return false;
+    const MethodInfo* m = c->Class()->FindMethod(method);
+    if (!m) return false;
+    m->invoke(*c, arg);
+    return true;
+}
+
+/// The value of designer field `field` of `c` as text ("" when there is none).
+inline std::string FieldText(const Component* c, std::string_view field) {
+    if (!c || !c->Class()) return {};
+    const FieldInfo* f = c->Class()->FindField(field);
+    return f && f->describe ? f->describe(*c) : std::string{};
+}
+
+inline bool BoolField(const Component* c, std::string_view field) { return FieldText(c, field) == "true"; }
+
+inline float FloatField(const Component* c, std::string_view field, float fallback = 0.0f) {
+    float v = fallback;
+    std::string text = FieldText(c, field);
+    return !text.empty() && ParseFloat(text, v) ? v : fallback;
+}
+
+namespace detail {
+/// Reads a plain scalar into a field; references cannot be resolved this way.
+class ScalarContext final : public LoadContext {
+public:
+    bool failed = false;
+    void Error(const ContentNode&, std::string) override { failed = true; }
+    void ResolveObject(const ContentNode&, std::string, std::function<void(GameObject*)>) override { failed = true; }
+    TemplateAsset* FindTemplate(const ContentNode&, std::string_view) override { return nullptr; }
+};
+}  // namespace detail
+
+/// Writes a scalar designer field (int, float, bool, string, enum) of `c` from text;
+/// false when `c` is absent, has no such field or the text does not fit it.
+inline bool SetField(Component* c, std::string_view field, std::string text) {
+    if (!c || !c->Class()) return false;
+    const FieldInfo* f = c->Class()->FindField(field);
+    if (!f || !f->load) return false;
+    ContentNode node;
+    node.kind = ContentNode::Kind::Scalar;
+    node.scalar = std::move(text);
+    detail::ScalarContext ctx;
+    f->load(*c, node, ctx);
+    return !ctx.failed;
+}
+
+inline bool SetBool(Component* c, std::string_view field, bool value) {
+    return SetField(c, field, value ? "true" : "false");
+}
+
+}  // namespace sniper::byname

@@ -1,0 +1,125 @@
+#include "actors/DamageManager.h"
+
+#include <string>
+
+#include "actors/ComponentByName.h"
+#include "actors/GunLink.h"
+#include "core/StoredKeys.h"
+#include "mission/EnemyCounter.h"
+#include "platform/engine/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/object/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/random/Random.h"
+#include "platform/scene/ContentLibrary.h"
+#include "platform/store/StoredSettings.h"
+
+SNIPER_COMPONENT(sniper::DamageManager)
+
+namespace sniper {
+
+namespace {
+constexpr const char* kHeadBone = "mixamorig:Head";
+constexpr const char* kGroundBloodTemplate = "blood_clot_onland";
+const Vector3 kGroundBloodOffset{-0.04f, 0.1f, 0.07f};
+
+void AddToStored(const char* key, int amount) { Prefs().SetInt(key, Prefs().GetInt(key, 0) + amount); }
+}  // namespace
+
+void DamageManager::Start() {
+    aiScript = byname::On(gameObject(), "Behaviour_AI");
+    animator = GetComponent<Animator>();
+
+    // The pool of blood under the body waits, hidden, for the death.
+    if (TemplateAsset* asset = Engine::Get().content().FindTemplate(kGroundBloodTemplate)) {
+        if (GameObject* clot = Instantiate(TemplateRef(asset), transform())) {
+            clot->transform()->SetLocalPosition(kGroundBloodOffset);
+            clot->SetActive(false);
+            clot_on_land = clot;
+        }
+    }
+    flag = true;
+}
+
+void DamageManager::ApplyDamage(int damage, Transform* hitPoint) {
+    if (hp <= 0) return;  // the dead take no damage and score nothing
+
+    if (hitPoint) {
+        if (hitPoint->gameObject()->name() == kHeadBone) {
+            AddToStored(keys::head_shot_score, 20);
+            gunlink::HeadShot();
+        } else {
+            AddToStored(keys::body_shot_score, 10);
+        }
+        if (gunlink::CurrentGun()) gunlink::SetClot(hitPoint->position());
+    }
+
+    hp -= damage;
+    if (hp <= 0) {
+        Dead();
+        return;
+    }
+    byname::Call(aiScript, "got_hit");
+}
+
+void DamageManager::Dead() {
+    DisableColliders();
+    ShowGroundBlood();
+
+    if (animator) {
+        animator->speed = 1.0f;  // the wait-for-bullet command may have frozen it
+        animator->Play("DeathAnim" + std::to_string(Random::Range(1, 5)));
+    }
+
+    if (Component* flying = byname::On(gameObject(), "FlyingEnemy")) {
+        if (auto* body = GetComponent<Rigidbody>()) body->useGravity = true;
+        flying->SetEnabled(false);  // the body drops
+    }
+    // A dead actor no longer fails the mission by reaching its goal.
+    if (Component* goalWatch = byname::On(gameObject(), "LevelFailOnCubeTouch")) goalWatch->SetEnabled(false);
+
+    if (EnemyCounter* counter = EnemyCounter::instance) {
+        byname::Call(byname::Find("SoundControllerGamePlay"), "playKillShot");
+        const int before = counter->TotalEnemies();
+        counter->SetTotalEnemies(before - 1);
+        if (isLevel39HeliMovement) {
+            byname::SetBool(helicopterIns, "isCanMoveToNextPoint", true);
+            byname::SetBool(helicopterLevel40Ins, "isCanMoveToNextPoint", true);
+        }
+        // Every surviving actor resumes moving once, when the last target falls; extra
+        // kills after that (the count going below zero) do not repeat it.
+        if (before > 0 && counter->TotalEnemies() <= 0)
+            byname::Call(byname::Find("mission_initial_work"), "AfterHit");
+    }
+
+    death_bool = true;
+
+    if (no_ragdoll) {
+        byname::Call(aiScript, "death_fun");
+        no_ragdoll = false;
+        if (auto* body = GetComponent<Rigidbody>()) {
+            if (animator) animator->applyRootMotion = false;
+            body->isKinematic = false;
+            body->drag = 0.0f;
+        }
+        return;  // a body handed to physics scores nothing
+    }
+
+    if (isDeath) return;
+    isDeath = true;
+    byname::Call(aiScript, "death_fun");
+    AddToStored(keys::total_score, 100);
+}
+
+void DamageManager::DisableColliders() {
+    if (aiScript && byname::BoolField(aiScript, "it_is_vehicle")) return;
+    for (Collider* c : gameObject()->GetComponentsInChildren<Collider>()) c->SetEnabled(false);
+}
+
+void DamageManager::ShowGroundBlood() {
+    if (clot_on_land && isShowGroundBlood) clot_on_land->SetActive(true);
+}
+
+}  // namespace sniper

@@ -1,0 +1,3 @@
+#include "actors/Level23BodyHitBlastOnRagdoll.h"
+
+SNIPER_COMPONENT(sniper::Level23BodyHitBlastOnRagdoll)

@@ -1,0 +1,3 @@
+#include "actors/testdamage.h"
+
+SNIPER_COMPONENT(sniper::testdamage)

@@ -1,0 +1,3 @@
+#include "mission/DecreaseCounter.h"
+
+SNIPER_COMPONENT(sniper::DecreaseCounter)
