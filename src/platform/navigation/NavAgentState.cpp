@@ -42,7 +42,6 @@ bool NavAgentState::Place(NavMeshData& mesh, const Vector3& at, const Vector3& e
 }
 
 bool NavAgentState::Plan(NavMeshData& mesh, const Vector3& extents) {
-    pathPending = false;
     std::vector<dtPolyRef> polys;
     Vector3 end;
     status = mesh.FindPath(corridor_.getFirstPoly(), position(), destination, extents, polys, end);
@@ -63,7 +62,7 @@ void NavAgentState::ClearPath() {
         Vector3 here = position();
         corridor_.reset(corridor_.getFirstPoly(), &here.x);
     }
-    hasPath = pathPending = false;
+    hasPath = false;
     status = NavPathStatus::Invalid;
     remaining = 0.0f;
 }

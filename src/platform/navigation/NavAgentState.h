@@ -21,7 +21,6 @@ public:
     bool placed = false;       ///< standing on the current mesh
     bool placedOnce = false;   ///< has stood on some mesh since it was enabled
     bool hasPath = false;
-    bool pathPending = false;  ///< a destination waits for a mesh to plan on
     NavPathStatus status = NavPathStatus::Invalid;
     Vector3 destination{0, 0, 0};  ///< as asked, world m
     Vector3 velocity{0, 0, 0};     ///< horizontal, m/s

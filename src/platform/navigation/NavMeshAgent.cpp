@@ -37,7 +37,10 @@ void NavMeshAgent::OnEnable() {
     NavigationService* s = NavigationService::Current();
     if (!s) return;
     s->Register(this);
-    if (NavMeshData* mesh = s->mesh()) Place(*mesh, transform()->position());
+    // While the mesh is out of date (a scene or a template still coming in) the agent is
+    // placed by the rebuild, on the new mesh, rather than stepping onto the old one now.
+    NavMeshData* mesh = s->mesh();
+    if (mesh && !s->dirty()) Place(*mesh, transform()->position());
 }
 
 void NavMeshAgent::OnDisable() {
@@ -59,9 +62,7 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     if (mesh && !state_->placed) Place(*mesh, transform()->position());
     if (mesh && state_->placed) return state_->Plan(*mesh, service_->settings().queryExtents);
     state_->ClearPath();
-    // Not on a mesh yet, but the mesh is about to be rebuilt: plan once it is.
-    state_->pathPending = service_->dirty();
-    return state_->pathPending;
+    return false;
 }
 
 const Vector3& NavMeshAgent::destination() const { return state_->destination; }
@@ -82,7 +83,7 @@ bool NavMeshAgent::Warp(const Vector3& position) {
 
 // --- state -----------------------------------------------------------------------------
 
-bool NavMeshAgent::pathPending() const { return state_->pathPending; }
+bool NavMeshAgent::pathPending() const { return false; }
 bool NavMeshAgent::hasPath() const { return state_->hasPath; }
 NavPathStatus NavMeshAgent::pathStatus() const { return state_->status; }
 float NavMeshAgent::remainingDistance() const { return state_->hasPath ? state_->remaining : 0.0f; }
@@ -102,7 +103,7 @@ bool NavMeshAgent::Place(NavMeshData& mesh, const Vector3& at) {
 }
 
 void NavMeshAgent::OnMeshRebuilt(NavMeshData* mesh) {
-    const bool wanted = state_->hasPath || state_->pathPending;
+    const bool wanted = state_->hasPath;
     const Vector3 at = updatePosition ? transform()->position() : nextPosition();
     state_->Unplace();
     if (!mesh || !Place(*mesh, at)) return;
@@ -114,7 +115,7 @@ void NavMeshAgent::FollowTransform(NavMeshData& mesh) {
     if (!updatePosition) return;
     const Vector3 at = transform()->position();
     if (glm::length(at - state_->written) <= kMovedByHand) return;
-    const bool wanted = state_->hasPath || state_->pathPending;
+    const bool wanted = state_->hasPath;
     if (!Place(mesh, at)) {
         state_->Unplace();
         state_->written = at;
@@ -124,10 +125,7 @@ void NavMeshAgent::FollowTransform(NavMeshData& mesh) {
 }
 
 void NavMeshAgent::Advance(NavMeshData& mesh, float dt) {
-    if (!state_->placed) {
-        if (!Place(mesh, transform()->position())) return;
-        if (state_->pathPending) state_->Plan(mesh, service_->settings().queryExtents);
-    }
+    if (!state_->placed && !Place(mesh, transform()->position())) return;
     FollowTransform(mesh);
     if (!state_->placed) return;
     state_->Step(mesh, *this, dt);

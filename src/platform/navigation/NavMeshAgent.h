@@ -38,9 +38,9 @@ public:
     float height = 2.0f;            ///< body height, m
 
     // --- path ------------------------------------------------------------------------
-    /// Plans a walk to `target` (mapped onto the mesh). False, with no path, when the agent
-    /// is not enabled on a mesh or `target` is nowhere near it; true for a complete or a
-    /// partial path, and while the plan waits for a mesh rebuild (pathPending).
+    /// Plans a walk to `target` (mapped onto the mesh) at once, on the mesh as it stands.
+    /// False, with no path, when the agent is not enabled on a mesh or `target` is nowhere
+    /// near it; true for a complete or a partial path.
     bool SetDestination(const Vector3& target);
     /// The last destination asked for, world m.
     const Vector3& destination() const;
@@ -52,7 +52,8 @@ public:
     bool Warp(const Vector3& position);
 
     // --- state (read each frame by game code) ----------------------------------------
-    /// A destination was accepted but its path waits for the mesh to be rebuilt.
+    /// A destination was accepted but its path is not planned yet: never, as paths are
+    /// planned at once; game code that waits on it goes straight on.
     bool pathPending() const;
     bool hasPath() const;
     NavPathStatus pathStatus() const;
@@ -60,7 +61,8 @@ public:
     float remainingDistance() const;
     /// Current velocity, m/s (horizontal).
     Vector3 velocity() const;
-    /// Standing on the mesh (placed when enabled, once a mesh exists near it).
+    /// Standing on the mesh (placed when enabled, or by the rebuild that brings a mesh near
+    /// it).
     bool isOnNavMesh() const;
     /// Where the agent stands on the mesh (the transform's position when updatePosition).
     Vector3 nextPosition() const;

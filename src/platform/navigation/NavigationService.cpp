@@ -11,7 +11,6 @@
 #include "platform/navigation/ShapeTriangles.h"
 #include "platform/object/Shape.h"
 #include "platform/object/Transform.h"
-#include "platform/time/Time.h"
 
 namespace sniper {
 
@@ -51,7 +50,7 @@ NavigationService* NavigationService::Current() {
 // --- the mesh ----------------------------------------------------------------------------
 
 NavMeshData* NavigationService::EnsureMesh() {
-    if (dirty_ && builtFrame_ != Time::frameCount()) Rebuild();
+    if (dirty_) Rebuild();
     return mesh_.get();
 }
 
@@ -59,7 +58,6 @@ void NavigationService::RebuildNow() { Rebuild(); }
 
 void NavigationService::Rebuild() {
     dirty_ = false;
-    builtFrame_ = Time::frameCount();
     NavBuildInput input;
     for (const NavMeshSurface* s : surfaces_) AddSurface(*s, input);
     for (const NavMeshObstacle* o : obstacles_)

@@ -3,9 +3,9 @@
 // (NavMeshSurface shapes, minus NavMeshObstacle boxes) and walks every enabled
 // NavMeshAgent on it in frame step 5. The mesh is built when a scene loads and rebuilt,
 // lazily, after a surface or obstacle is enabled or disabled (a template instantiated, an
-// object switched): before the next agent step or query, at most once per frame.
+// object switched): before the next agent step or query, so that every query and every
+// step sees the geometry as it stands. Many switches between two queries cost one build.
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,10 +33,10 @@ public:
     /// The walkable geometry changed: rebuild before the next agent step or query.
     void MarkDirty() { dirty_ = true; }
     bool dirty() const { return dirty_; }
-    /// Rebuilds now if the mesh is out of date and was not rebuilt this frame. Returns the
-    /// mesh to use (possibly not yet up to date), or nullptr when there is none.
+    /// Rebuilds now if the mesh is out of date. Returns the mesh, or nullptr when there
+    /// is no walkable geometry.
     NavMeshData* EnsureMesh();
-    /// Rebuilds now, whatever was built this frame (tools and benchmarks).
+    /// Rebuilds now, even if nothing changed (tools and benchmarks).
     void RebuildNow();
     /// The mesh as it stands (no rebuild), or nullptr.
     NavMeshData* mesh() const { return mesh_.get(); }
@@ -64,7 +64,6 @@ private:
     NavBuildSettings settings_;
     std::unique_ptr<NavMeshData> mesh_;
     bool dirty_ = false;
-    std::int64_t builtFrame_ = -1;  // frame of the last rebuild
     // Enabled components in the order they were enabled (agents step in this order).
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshSurface*> surfaces_;
