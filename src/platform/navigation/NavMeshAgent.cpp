@@ -1,5 +1,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 
+#include <cmath>
+
 #include "platform/navigation/NavAgentState.h"
 #include "platform/navigation/NavMeshData.h"
 #include "platform/navigation/NavigationService.h"
@@ -10,6 +12,7 @@ SNIPER_COMPONENT(sniper::NavMeshAgent)
 namespace sniper {
 
 namespace {
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 constexpr float kMovedByHand = 1e-3f;  // a transform this far from where the agent left it was moved, m
 constexpr float kTurnSpeed = 1e-3f;    // slower than this the agent keeps its heading, m/s
 }  // namespace
@@ -70,6 +73,7 @@ const Vector3& NavMeshAgent::destination() const { return state_->destination; }
 void NavMeshAgent::ResetPath() { state_->ClearPath(); }
 
 bool NavMeshAgent::Warp(const Vector3& position) {
+    if (!Finite(position)) return false;
     if (!service_) {
         transform()->SetPosition(position);
         return false;
@@ -102,11 +106,15 @@ bool NavMeshAgent::Place(NavMeshData& mesh, const Vector3& at) {
     return true;
 }
 
+// A walking agent keeps its pace across the rebuild: a template arriving elsewhere must
+// not make every walker stop and speed up again.
 void NavMeshAgent::OnMeshRebuilt(NavMeshData* mesh) {
     const bool wanted = state_->hasPath;
     const Vector3 at = updatePosition ? transform()->position() : nextPosition();
+    const Vector3 pace = state_->velocity;
     state_->Unplace();
     if (!mesh || !Place(*mesh, at)) return;
+    state_->velocity = pace;
     if (wanted) state_->Plan(*mesh, service_->settings().queryExtents);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/navigation/NavMeshData.h"
 
+#include <cmath>
+
 namespace sniper {
 
 namespace {
@@ -33,6 +35,8 @@ int NavMeshData::polygonCount() const {
 bool NavMeshData::FindNearest(const Vector3& point, const Vector3& extents, dtPolyRef& ref,
                               Vector3& nearest) const {
     ref = 0;
+    // Detour's search box does not survive a NaN or an infinity.
+    if (!std::isfinite(point.x + point.y + point.z) || !std::isfinite(extents.x + extents.y + extents.z)) return false;
     float found[3];
     if (dtStatusFailed(query_->findNearestPoly(&point.x, &extents.x, &filter_, &ref, found)) || !ref) return false;
     nearest = Vector3(found[0], found[1], found[2]);

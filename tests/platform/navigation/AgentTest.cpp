@@ -5,6 +5,7 @@
 #include "NavFixture.h"
 
 #include <cmath>
+#include <limits>
 
 namespace sniper::test {
 namespace {
@@ -131,6 +132,22 @@ TEST_F(AgentTest, AnUnreachableDestinationIsReportedByThePathState) {
     EXPECT_TRUE(WalkToEnd(agent, 15.0f));
     EXPECT_GT(agent->transform()->position().x, 9.0f);
     EXPECT_EQ(agent->destination(), Vector3(30, 0.5f, 0));
+}
+
+TEST_F(AgentTest, ANonFiniteDestinationOrWarpIsRefused) {
+    NavMeshAgent* agent = Yard();
+    ASSERT_TRUE(agent->SetDestination({5, 0, -5}));
+    const float inf = std::numeric_limits<float>::infinity();
+    for (Vector3 bad : {Vector3(std::nanf(""), 0, 0), Vector3(0, inf, 0), Vector3(-inf, 0, inf)}) {
+        EXPECT_FALSE(agent->SetDestination(bad));
+        EXPECT_FALSE(agent->hasPath());
+        EXPECT_FALSE(agent->Warp(bad));
+        Vector3 out;
+        EXPECT_FALSE(NavMesh::SamplePosition(bad, 1.0f, out));
+    }
+    Frames(5);
+    EXPECT_TRUE(std::isfinite(agent->transform()->position().x));
+    EXPECT_TRUE(agent->SetDestination({5, 0, -5}));
 }
 
 TEST_F(AgentTest, WarpMovesAtOnceToTheMeshAndDropsThePath) {

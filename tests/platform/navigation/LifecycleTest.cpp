@@ -120,6 +120,19 @@ TEST_F(LifecycleTest, AnObstacleSwitchedOnMidWalkIsWalkedAround) {
     EXPECT_NEAR(FlatDistance(agent->transform()->position(), {8, 0, 5}), 0.0f, 0.05f);
 }
 
+TEST_F(LifecycleTest, WalkersKeepTheirPaceWhenATemplateArrivesElsewhere) {
+    NavMeshAgent* agent = Yard();
+    ASSERT_TRUE(agent->Warp({-8, 0, 5}));
+    ASSERT_TRUE(agent->SetDestination({8, 0, 5}));
+    Frames(60);
+    ASSERT_GT(glm::length(agent->velocity()), 3.4f);
+    Instantiate("Annex", {-30, 0, 0});
+    Frames(1);
+    EXPECT_GT(glm::length(agent->velocity()), 3.4f) << "no stop and start on the rebuild";
+    EXPECT_TRUE(agent->hasPath());
+    EXPECT_TRUE(WalkToEnd(agent, 6.0f));
+}
+
 // An agent enabled while the mesh is out of date (the old scene's, or one the template's
 // floor is not in yet) waits for the new mesh rather than stepping onto the old one.
 TEST_F(LifecycleTest, ASceneLoadPlacesItsAgentsOnItsOwnMeshWhereTheyStand) {
