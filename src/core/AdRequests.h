@@ -1,0 +1,24 @@
+#pragma once
+// The ad requests that the boot, menu and mission-result code makes: banners, the
+// interstitial and the pre-load. They go to the ad facade (`_ads_manager`) and the ad
+// mediation client (`AdsManager_Mediation`), both reached by class name, so each request
+// is simply skipped while the scene has neither and works as soon as they exist.
+//
+// None of these is meant for per-frame paths.
+
+namespace sniper::adrequests {
+
+/// Shows the large banner at the top right (hiding the other banner kinds).
+void ShowLargeBannerTopRight();
+/// Shows the small banner at the top.
+void ShowSmallBannerTop();
+/// Hides the large banner.
+void HideLargeBanner();
+/// Hides every banner kind.
+void HideBanners();
+/// Asks the ad client to load the plain interstitial unless one is loaded already.
+void LoadInterstitialIfNone();
+/// Asks the facade for an interstitial; `afterAdTimeScale` is restored when it closes.
+void ShowInterstitial(float afterAdTimeScale);
+
+}  // namespace sniper::adrequests

@@ -1,0 +1,19 @@
+#pragma once
+// The text of "GameStartTime": the local date and time of the first launch. The splash
+// writes it; the main menu's day counter and the daily reward parse it back.
+// Format: "YYYY-MM-DD HH:MM:SS" in local time.
+
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace sniper::starttime {
+
+/// `when` as local date and time text.
+std::string Format(std::time_t when);
+/// The current local date and time as text.
+std::string Now();
+/// The moment a text written by `Format` stands for; nullopt when it cannot be read.
+std::optional<std::time_t> Parse(const std::string& text);
+
+}  // namespace sniper::starttime

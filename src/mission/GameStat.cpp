@@ -1,0 +1,279 @@
+#include "mission/GameStat.h"
+
+#include <cmath>
+#include <exception>
+
+#include "actors/ComponentByName.h"
+#include "ads/_ads_manager.h"
+#include "core/AdRequests.h"
+#include "core/AnalyticCounters.h"
+#include "core/GameProgress.h"
+#include "core/StoredKeys.h"
+#include "core/mode_selection_script.h"
+#include "frontend/MainMenu.h"
+#include "platform/analytics/EngineAnalytics.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/engine/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+
+SNIPER_COMPONENT(sniper::GameStat)
+
+namespace sniper {
+
+namespace {
+
+constexpr const char* kMenuScene = "Menu Scene";
+
+// --- the components the referee talks to, reached by class name --------------------
+// Each may be absent from a scene; every step that needs one is then skipped.
+
+Component* Hud() { return byname::Find("UIManager"); }
+Component* TouchController() { return byname::Find("FPSInputControllerMobile"); }
+Component* ActorCommands() { return byname::Find("mission_initial_work"); }
+Component* GameplaySounds() { return byname::Find("SoundControllerGamePlay"); }
+Component* CompletePanelSounds() { return byname::Find("SoundManagerForCompletePanel"); }
+Component* MissionAnalytics() { return byname::Find("AnalyticScript"); }
+
+// The object a designer reference field of `c` points at (for a component reference, the
+// object that carries it); nullptr when the field is unset or `c` is absent.
+GameObject* ObjectField(const Component* c, std::string_view field) {
+    std::string path = byname::FieldText(c, field);
+    if (path.empty() || path == "none") return nullptr;
+    if (auto hash = path.find('#'); hash != std::string::npos) path.resize(hash);
+    return GameObject::Find("/" + path, true);
+}
+
+// The component a designer reference field of `c` points at.
+Component* ComponentField(const Component* c, std::string_view field) {
+    const std::string text = byname::FieldText(c, field);
+    const auto hash = text.find('#');
+    if (hash == std::string::npos) return nullptr;
+    GameObject* go = ObjectField(c, field);
+    return go ? go->GetComponent(std::string_view(text).substr(hash + 1)) : nullptr;
+}
+
+void SetActive(GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+void SetHudObject(std::string_view field, bool on) { SetActive(ObjectField(Hud(), field), on); }
+
+void HideBothCameras() {
+    SetHudObject("gunCameraaa", false);
+    SetHudObject("mainCameraaa", false);
+}
+
+void StopFireInput() { byname::SetBool(TouchController(), "shoot_bool", false); }
+
+int CurrentMode() { return mode_selection_script::game_mode_number; }
+
+}  // namespace
+
+// --- lifecycle --------------------------------------------------------------------------
+
+void GameStat::Awake() {
+    instance = this;
+    isLevelWin = false;
+    Time::SetTimeScale(1.0f);
+}
+
+void GameStat::Start() {
+    AudioListener::SetVolume(1.0f);
+    adrequests::LoadInterstitialIfNone();
+    if (Prefs().GetInt(keys::tutorial_level) != 0)
+        adrequests::ShowSmallBannerTop();
+    else
+        tutorial = true;
+}
+
+void GameStat::OnDisable() { StopAllRoutines(); }
+
+void GameStat::OnDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+// --- the win ----------------------------------------------------------------------------
+
+void GameStat::CompleteFun() {
+    // A mission that has failed cannot be won afterwards (the HUD records the failure it
+    // showed; our own flag covers a scene without a HUD). A second call (the counter and
+    // the bullet camera can both end the same mission) would advance and report twice.
+    if (flag_fail || byname::BoolField(Hud(), "isFailed") || isLevelWin) return;
+
+    CheckPauseFlag = false;
+    isLevelWin = true;
+    StopFireInput();
+    CurrentTrace().Emit("result", {{"value", "won"}});
+
+    if (Prefs().GetInt(keys::tutorial_level) != 0) {
+        if (progress::AdvanceModeProgress(CurrentMode())) playingLevelFirstTime = true;
+    } else {
+        // The first-run tutorial: it unlocks nothing but marks the tutorial as done.
+        Prefs().SetInt(keys::tutorial_level, 1);
+        EngineAnalytics::Send("Tutorial_complet_bef_ad", {{"start", 1}});
+    }
+
+    Invoke("LevelCompleteAfterWork", kCompletePanelDelay);
+    SetActive(GunView.get(), false);
+    SetHudObject("failPanel", false);
+    SetHudObject("controllerPanel", false);
+}
+
+void GameStat::LevelCompleteAfterWork() {
+    Check_LevelComplete_Analytics();
+
+    // The panel's score component banks the reward when it first runs.
+    SetHudObject("completePanel", true);
+    HideBothCameras();
+    byname::Call(GameplaySounds(), "playLevelComplete_animation_sound");
+    RaiseHudForResults();
+
+    Invoke("top_bar_on_complete", kTopBarDelay);
+    Invoke("ShowAds", kShowAdsDelay);
+
+    // The panel's own sounds are a nicety: nothing that goes wrong there stops the results.
+    try {
+        byname::Call(CompletePanelSounds(), "DisableCompleteSounds");
+    } catch (const std::exception&) {
+    }
+}
+
+void GameStat::ShowAds() {
+    if (_ads_manager* ads = _ads_manager::Instance()) ads->isCompleteInterstitialAdCanShow = false;
+    adrequests::ShowLargeBannerTopRight();
+    adrequests::ShowInterstitial(1.0f);
+    if (Prefs().GetInt(keys::GameStates) == 0) EngineAnalytics::Send("Tutorial_complet_aft_ad", {{"start", 1}});
+}
+
+void GameStat::top_bar_on_complete() {
+    SetHudObject("completePanelButons", true);
+    SetHudObject("topBar", true);
+    HideBothCameras();
+    AdFunComplete();
+}
+
+void GameStat::AdFunComplete() {
+    // The rate-us prompt after the fifth and after the twentieth campaign mission.
+    const int progress = Prefs().GetInt(keys::level_complete);
+    const int rate = Prefs().GetInt(keys::FirstRate);
+    int next = -1;
+    if (progress == 5 && rate == 0) next = 1;
+    if (progress == 20 && rate == 1) next = 2;
+    if (next < 0) return;
+    SetHudObject("rateusPanel", true);
+    Prefs().SetInt(keys::FirstRate, next);
+    adrequests::ShowLargeBannerTopRight();
+}
+
+std::string GameStat::LevelCompleteEventName(int mode, int index) {
+    const std::string level = std::to_string(index + 1);
+    switch (mode) {
+        case 0: return "Level_Complete_" + level + "_campaign";
+        case 1: return "Level_Complete_" + level + "_arcade";
+        case 2: return "Level_Complete_" + level + "_braveheart";
+        default: return {};
+    }
+}
+
+void GameStat::Check_LevelComplete_Analytics() {
+    // The very first complete panel (the tutorial's) reports only that.
+    if (Prefs().GetInt(keys::level_tutorial_comp_check) == 0) {
+        Prefs().SetInt(keys::level_tutorial_comp_check, 1);
+        EngineAnalytics::Send("Level_tutorial_complete", {{"complete", 1}});
+        return;
+    }
+
+    Component* stats = MissionAnalytics();
+    if (Component* player = ComponentField(stats, "playerDamage"))
+        AnalyticCounters::playerHealth = static_cast<int>(byname::FloatField(player, "hp"));
+
+    AnalyticCounters::totalTimeTakenByLevel =
+        static_cast<int>(std::trunc(Time::time())) - AnalyticCounters::totalTimeTakenByLevel;
+    for (int n = 0; n < keys::kGunCount; ++n)
+        if (Prefs().GetInt(keys::Composed(keys::gun, n)) == 1) ++AnalyticCounters::totalGunsPurchased;
+
+    const int mode = CurrentMode();
+    keys::Key selected = keys::SelectedKey(mode);
+    const bool hasLevels = mode >= 0 && mode <= 2;
+    const int level = hasLevels ? Prefs().GetInt(selected) + 1 : 0;
+    const std::string name = LevelCompleteEventName(mode, level - 1);
+    // Zombie mode has no numbered missions; its results are reported by the zombie game.
+    if (!name.empty())
+        EngineAnalytics::Send(name, {{"level_index", level},
+                                     {"total_gun_purchased", AnalyticCounters::totalGunsPurchased},
+                                     {"total_Time_Taken", AnalyticCounters::totalTimeTakenByLevel},
+                                     {"total_level_failed", AnalyticCounters::totalNumberOfFailed},
+                                     {"total_bullets_fired", AnalyticCounters::numberOfBulletsFired}});
+    AnalyticCounters::totalNumberOfFailed = 0;
+}
+
+// --- the loss ---------------------------------------------------------------------------
+
+void GameStat::MainFail() {
+    StopFireInput();
+    byname::Call(ActorCommands(), "halt_everyone");
+    flag_fail = true;
+    if (!resultReported_) {
+        resultReported_ = true;
+        CurrentTrace().Emit("result", {{"value", "lost"}});
+    }
+    // The HUD shows the reason and the fail sound, counts the failure, hides the controls
+    // and the gun, brings the fail panel a second later and records that it failed.
+    byname::Call(Hud(), "LevelFail");
+    Invoke("Forfail_Panel", kFailPanelWorkDelay);
+    RaiseHudForResults();
+}
+
+void GameStat::Forfail_Panel() {
+    AdforFailedPanel();
+    byname::Call(Hud(), "FailPanelWork");
+}
+
+void GameStat::AdforFailedPanel() {
+    adrequests::ShowLargeBannerTopRight();
+    adrequests::ShowInterstitial(1.0f);
+}
+
+void GameStat::top_bar_on_fail() {
+    SetHudObject("failPanelButtons", true);
+    SetHudObject("topBar", true);
+}
+
+void GameStat::RaiseHudForResults() {
+    Component* hud = Hud();
+    if (!hud) return;
+    if (GameObject* money = ObjectField(hud, "moneyButton"))
+        if (auto* button = money->GetComponent<Button>())
+            button->SetInteractable(Prefs().GetInt(keys::GameStates) != 0);
+    if (auto* canvas = hud->GetComponentInParent<Canvas>()) canvas->SetSortingOrder(kResultsSortingOrder);
+}
+
+// --- restart, shop, skip ----------------------------------------------------------------
+
+void GameStat::RestartFun() {
+    Time::SetTimeScale(1.0f);
+    Scenes().ReloadActiveScene();
+}
+
+void GameStat::ShopCloseInGame() {
+    SetHudObject("shopPanel", false);
+    if (CheckPauseFlag || flag_fail) adrequests::ShowLargeBannerTopRight();
+}
+
+void GameStat::skip_level_reward_return() {
+    // Back on the level selection, which then offers the next mission.
+    MainMenu::menuPanel = false;
+    // Progress moves on exactly as for a win, but no first-time reward is paid.
+    progress::AdvanceModeProgress(CurrentMode());
+    Time::SetTimeScale(1.0f);
+    adrequests::HideLargeBanner();
+    adrequests::HideBanners();
+    SetHudObject("loadingPanel", true);
+    Check_LevelComplete_Analytics();
+    Scenes().LoadScene(kMenuScene);
+}
+
+}  // namespace sniper
