@@ -25,7 +25,7 @@ public:
     Vector3 destination{0, 0, 0};  ///< as asked, world m
     Vector3 velocity{0, 0, 0};     ///< horizontal, m/s
     float remaining = 0.0f;        ///< path length left, m
-    Vector3 written{0, 0, 0};      ///< position last given to the transform, world m
+    Vector3 written{0, 0, 0};      ///< mesh position last given to the transform (before the base offset), world m
 
     /// Where the agent stands (on the mesh once placed), world m.
     Vector3 position() const;

@@ -31,6 +31,7 @@ void NavMeshAgent::Reflect(ClassBuilder<NavMeshAgent>& c) {
         .Field("updateRotation", &NavMeshAgent::updateRotation)
         .Field("radius", &NavMeshAgent::radius)
         .Field("height", &NavMeshAgent::height)
+        .Field("baseOffset", &NavMeshAgent::baseOffset)
         .Method("ResetPath", &NavMeshAgent::ResetPath);
 }
 
@@ -43,7 +44,7 @@ void NavMeshAgent::OnEnable() {
     // While the mesh is out of date (a scene or a template still coming in) the agent is
     // placed by the rebuild, on the new mesh, rather than stepping onto the old one now.
     NavMeshData* mesh = s->mesh();
-    if (mesh && !s->dirty()) Place(*mesh, transform()->position());
+    if (mesh && !s->dirty()) Place(*mesh, Feet());
 }
 
 void NavMeshAgent::OnDisable() {
@@ -62,7 +63,7 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     if (!service_) return false;
     state_->destination = target;
     NavMeshData* mesh = service_->EnsureMesh();
-    if (mesh && !state_->placed) Place(*mesh, transform()->position());
+    if (mesh && !state_->placed) Place(*mesh, Feet());
     if (mesh && state_->placed) return state_->Plan(*mesh, service_->settings().queryExtents);
     state_->ClearPath();
     return false;
@@ -79,7 +80,7 @@ bool NavMeshAgent::Warp(const Vector3& position) {
         return false;
     }
     NavMeshData* mesh = service_->EnsureMesh();
-    if (!mesh || !Place(*mesh, position)) return false;
+    if (!mesh || !Place(*mesh, position - Vector3(0, baseOffset, 0))) return false;
     state_->ClearPath();
     state_->velocity = Vector3(0.0f);
     return true;
@@ -94,15 +95,14 @@ float NavMeshAgent::remainingDistance() const { return state_->hasPath ? state_-
 Vector3 NavMeshAgent::velocity() const { return state_->velocity; }
 bool NavMeshAgent::isOnNavMesh() const { return state_->placed; }
 Vector3 NavMeshAgent::nextPosition() const {
-    return state_->placedOnce ? state_->position() : transform()->position();
+    return state_->placedOnce ? state_->position() + Vector3(0, baseOffset, 0) : transform()->position();
 }
 
 // --- the walk (driven by the service) ---------------------------------------------------
 
 bool NavMeshAgent::Place(NavMeshData& mesh, const Vector3& at) {
     if (!state_->Place(mesh, at, service_->settings().queryExtents)) return false;
-    if (updatePosition) transform()->SetPosition(state_->position());
-    state_->written = state_->position();
+    PutTransform();
     return true;
 }
 
@@ -110,7 +110,7 @@ bool NavMeshAgent::Place(NavMeshData& mesh, const Vector3& at) {
 // not make every walker stop and speed up again.
 void NavMeshAgent::OnMeshRebuilt(NavMeshData* mesh) {
     const bool wanted = state_->hasPath;
-    const Vector3 at = updatePosition ? transform()->position() : nextPosition();
+    const Vector3 at = updatePosition || !state_->placedOnce ? Feet() : state_->position();
     const Vector3 pace = state_->velocity;
     state_->Unplace();
     if (!mesh || !Place(*mesh, at)) return;
@@ -121,7 +121,7 @@ void NavMeshAgent::OnMeshRebuilt(NavMeshData* mesh) {
 // Game code moved the object (a cut scene, a teleport): stand there and keep the path.
 void NavMeshAgent::FollowTransform(NavMeshData& mesh) {
     if (!updatePosition) return;
-    const Vector3 at = transform()->position();
+    const Vector3 at = Feet();
     if (glm::length(at - state_->written) <= kMovedByHand) return;
     const bool wanted = state_->hasPath;
     if (!Place(mesh, at)) {
@@ -133,17 +133,23 @@ void NavMeshAgent::FollowTransform(NavMeshData& mesh) {
 }
 
 void NavMeshAgent::Advance(NavMeshData& mesh, float dt) {
-    if (!state_->placed && !Place(mesh, transform()->position())) return;
+    if (!state_->placed && !Place(mesh, Feet())) return;
     FollowTransform(mesh);
     if (!state_->placed) return;
     state_->Step(mesh, *this, dt);
     ApplyPose(dt);
 }
 
-void NavMeshAgent::ApplyPose(float dt) {
+Vector3 NavMeshAgent::Feet() const { return transform()->position() - Vector3(0, baseOffset, 0); }
+
+void NavMeshAgent::PutTransform() {
     const Vector3 p = state_->position();
-    if (updatePosition) transform()->SetPosition(p);
+    if (updatePosition) transform()->SetPosition(p + Vector3(0, baseOffset, 0));
     state_->written = p;
+}
+
+void NavMeshAgent::ApplyPose(float dt) {
+    PutTransform();
     if (!updateRotation || glm::length(state_->velocity) <= kTurnSpeed) return;
     Quaternion facing = math::LookRotation(state_->velocity);
     transform()->SetRotation(math::RotateTowards(transform()->rotation(), facing, angularSpeed * dt));

@@ -36,6 +36,7 @@ public:
     bool updateRotation = true;     ///< turns the object to face its velocity
     float radius = 0.5f;            ///< body radius, m (the mesh's clearance is the service's)
     float height = 2.0f;            ///< body height, m
+    float baseOffset = 0.0f;        ///< the object's origin stands this high above the mesh, m
 
     // --- path ------------------------------------------------------------------------
     /// Plans a walk to `target` (mapped onto the mesh) at once, on the mesh as it stands.
@@ -46,7 +47,8 @@ public:
     const Vector3& destination() const;
     /// Drops the path; the agent brakes to a halt.
     void ResetPath();
-    /// Moves the agent at once to the mesh point nearest `position`, without a path.
+    /// Moves the agent at once to the mesh point nearest `position` (an object position,
+    /// base offset included), without a path.
     /// False (nothing moved) when there is no mesh near it. A disabled agent only has its
     /// object moved (it is placed on the mesh when enabled) and returns false.
     bool Warp(const Vector3& position);
@@ -64,7 +66,8 @@ public:
     /// Standing on the mesh (placed when enabled, or by the rebuild that brings a mesh near
     /// it).
     bool isOnNavMesh() const;
-    /// Where the agent stands on the mesh (the transform's position when updatePosition).
+    /// Where the agent puts its object: on the mesh, raised by the base offset (the
+    /// transform's position when updatePosition).
     Vector3 nextPosition() const;
 
     void OnEnable() override;
@@ -81,6 +84,8 @@ private:
     bool Place(NavMeshData& mesh, const Vector3& at);
     void FollowTransform(NavMeshData& mesh);
     void ApplyPose(float dt);
+    Vector3 Feet() const;  // the object's position lowered by the base offset
+    void PutTransform();   // moves the object to where the agent stands
     void Detach();
 
     NavigationService* service_ = nullptr;  // set while registered; cleared if the service goes first

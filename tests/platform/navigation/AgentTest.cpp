@@ -195,6 +195,25 @@ TEST_F(AgentTest, APatrolPollingThePathStateVisitsEveryWaypointInTurn) {
     EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 0, 1}));
 }
 
+// An actor whose origin is at its middle stands that high above the mesh all the way.
+TEST_F(AgentTest, TheBaseOffsetHoldsTheObjectAboveTheMesh) {
+    NavMeshAgent* agent = Yard();
+    agent->baseOffset = 1.0f;
+    ASSERT_TRUE(agent->Warp({-5, 1, -5}));
+    EXPECT_NEAR(agent->transform()->position().y, 1.0f, 0.15f);
+    EXPECT_FALSE(agent->hasPath());
+    ASSERT_TRUE(agent->SetDestination({5, 0, -5}));
+    EXPECT_NEAR(agent->remainingDistance(), 10.0f, 0.05f) << "not taken for moved by hand";
+    bool arrived = RunUntil(
+        [&] {
+            EXPECT_NEAR(agent->transform()->position().y, 1.0f, 0.15f);
+            return agent->remainingDistance() < 0.05f && glm::length(agent->velocity()) < 0.01f;
+        },
+        6.0f);
+    EXPECT_TRUE(arrived);
+    EXPECT_NEAR(agent->nextPosition().y, 1.0f, 0.15f);
+}
+
 TEST_F(AgentTest, DoesNotMoveAtTimeScaleZero) {
     NavMeshAgent* agent = Yard();
     ASSERT_TRUE(agent->SetDestination({5, 0, -5}));

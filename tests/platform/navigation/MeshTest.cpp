@@ -141,6 +141,34 @@ TEST_F(MeshTest, SwitchingAnObstacleOrASurfaceRebuildsTheMesh) {
     EXPECT_FALSE(NavMesh::SamplePosition({30, 0.5f, 0}, 0.5f, out));
 }
 
+TEST_F(MeshTest, ASurfaceWithItsChildrenTakesTheShapesOfItsActiveChildren) {
+    GameObject* street = Load(R"(
+name: Street
+components:
+  - NavMeshSurface: { includeChildren: true }
+children:
+  - name: Tile1
+    position: [0, 0, 0]
+    components: [ { Shape: { type: plane, size: [6, 0, 6] } } ]
+  - name: Tile2
+    position: [20, 0, 0]
+    components: [ { Shape: { type: box, size: [6, 1, 6] } } ]
+  - name: Hidden
+    position: [40, 0, 0]
+    active: false
+    components: [ { Shape: { type: plane, size: [6, 0, 6] } } ]
+  - name: Crate
+    position: [0, 1, 0]
+    components: [ { NavMeshObstacle: { center: [2, 0, 0], size: [1, 2, 1] } } ]
+)");
+    ASSERT_TRUE(street);
+    Vector3 out;
+    EXPECT_TRUE(NavMesh::SamplePosition({-1.5f, 0, 0}, 0.2f, out));
+    EXPECT_FALSE(NavMesh::SamplePosition({2, 0, 0}, 0.2f, out)) << "the crate carves at its centre, 2 m aside";
+    EXPECT_TRUE(NavMesh::SamplePosition({20, 0.5f, 0}, 0.2f, out));
+    EXPECT_FALSE(NavMesh::SamplePosition({40, 0, 0}, 0.5f, out)) << "an inactive child is not walkable";
+}
+
 // Each primitive marked walkable gives ground at its top, whatever its pose, mirroring
 // included; a flat box or a plane seen from below gives nothing.
 TEST_F(MeshTest, EachShapeKindIsWalkableOnTop) {

@@ -71,6 +71,13 @@ protected:
         EXPECT_TRUE(asset) << templ;
         return asset ? sniper::Instantiate(TemplateRef(asset), at, Quaternion(1, 0, 0, 0)) : nullptr;
     }
+    /// Builds an object tree from YAML; fails the test on any content error.
+    GameObject* Load(const std::string& yaml) {
+        std::vector<ContentError> errors;
+        GameObject* root = engine.content().LoadObjectFromText(yaml, nullptr, &errors);
+        for (const auto& e : errors) ADD_FAILURE() << e.ToString();
+        return root;
+    }
     GameObject* Find(const std::string& path) { return GameObject::Find(path, true); }
     NavMeshAgent* Agent(const std::string& path) {
         GameObject* go = Find(path);
