@@ -1,17 +1,13 @@
 #include "arsenal/GlobalManager.h"
 
 #include "arsenal/GunCatalogue.h"
+#include "core/StoredKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/World.h"
 
 SNIPER_COMPONENT(sniper::GlobalManager)
 
 namespace sniper {
-
-namespace {
-constexpr const char* kUpgradeValue = "upgrade_value";
-constexpr const char* kGun = "gun";
-}  // namespace
 
 GlobalManager* GlobalManager::Instance() {
     if (_instance) return _instance.get();
@@ -29,7 +25,7 @@ bool GlobalManager::NullCheck() { return static_cast<bool>(_instance); }
 
 void GlobalManager::SetGunProperties(const GunPropertiesRef& p) {
     mainGunProperties = p;
-    int level = Prefs().GetInt(kUpgradeValue + std::to_string(p->gunIndex));
+    int level = Prefs().GetInt(keys::Composed(keys::upgrade_value, p->gunIndex));
     mainGunFeatures = p->FeaturesAt(level);
 }
 
@@ -54,7 +50,7 @@ void GlobalManager::Awake() {
     // the equipped gun, so the mission gun always arms with real features.
     if (!mainGunProperties) {
         auto catalogue = GunCatalogue::Current();
-        mainGunProperties = catalogue->Gun(Prefs().GetInt(kGun));
+        mainGunProperties = catalogue->Gun(Prefs().GetInt(keys::gun));
         if (!mainGunProperties) mainGunProperties = catalogue->Gun(0);
     }
     SetGunProperties(mainGunProperties);

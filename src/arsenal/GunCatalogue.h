@@ -33,6 +33,7 @@
 
 #include "arsenal/BulletProperties.h"
 #include "arsenal/GunProperties.h"
+#include "core/StoredKeys.h"
 #include "platform/scene/ContentLibrary.h"
 
 namespace sniper {
@@ -41,8 +42,8 @@ class GunCatalogue {
 public:
     static constexpr const char* kGunsFile = "catalogue/guns.yaml";
     static constexpr const char* kBulletsFile = "catalogue/bullets.yaml";
-    static constexpr int kGunCount = 28;     ///< guns the stored keys count ("gun0" to "gun27")
-    static constexpr int kBulletCount = 5;   ///< bullets the stored keys count ("bullet0" to "bullet4")
+    static constexpr int kGunCount = keys::kGunCount;     ///< guns the stored keys count ("gun0" to "gun27")
+    static constexpr int kBulletCount = keys::kBulletCount;   ///< bullets the stored keys count ("bullet0" to "bullet4")
 
     /// Reads both files of `contentRoot`; faults go to `errors`. When `templates` is given,
     /// model and camera names that it does not hold are reported too.
