@@ -1,7 +1,7 @@
 #pragma once
 // Queries on the current engine's navigation mesh. Each query first brings the mesh up to
-// date (at most one rebuild per frame). With no navigation service or no walkable
-// geometry every query fails cleanly.
+// date (one rebuild for however many changes came before it). With no navigation service
+// or no walkable geometry every query fails cleanly.
 
 #include <vector>
 

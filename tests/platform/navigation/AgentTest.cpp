@@ -48,6 +48,27 @@ TEST_P(AgentFrameStep, WalksAroundTheWallToTheOtherSideWithoutEnteringIt) {
 
 INSTANTIATE_TEST_SUITE_P(FrameSteps, AgentFrameStep, ::testing::Values(1.0f / 60, 1.0f / 20, 0.25f));
 
+// From the yard's south-west corner to every point of a 2 m grid that the mesh holds,
+// on either side of the wall.
+TEST_F(AgentTest, ReachesEveryPointOfTheMesh) {
+    NavMeshAgent* agent = Yard();
+    agent->speed = 6.0f;
+    int walks = 0;
+    for (float x = -9; x <= 9; x += 2)
+        for (float z = -9; z <= 9; z += 2) {
+            Vector3 goal;
+            if (!NavMesh::SamplePosition({x, 0, z}, 0.1f, goal)) continue;
+            SCOPED_TRACE(testing::Message() << "to " << x << ", " << z);
+            ASSERT_TRUE(agent->Warp({-9, 0, -9}));
+            ASSERT_TRUE(agent->SetDestination(goal));
+            EXPECT_EQ(agent->pathStatus(), NavPathStatus::Complete);
+            EXPECT_TRUE(WalkToEnd(agent, 15.0f));
+            EXPECT_NEAR(FlatDistance(agent->transform()->position(), goal), 0.0f, 0.05f);
+            ++walks;
+        }
+    EXPECT_GT(walks, 60) << "most of the grid is open floor";
+}
+
 TEST_F(AgentTest, WalkingTakesAboutTheTimeItsSpeedGives) {
     struct Case {
         float speed;
