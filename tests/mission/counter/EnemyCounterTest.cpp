@@ -1,0 +1,135 @@
+// The target counter: its text, and the win once the last target is down.
+#include <string>
+
+#include "actors/ComponentByName.h"
+#include "actors/DamageManager.h"
+#include "actors/DamageStandIns.h"
+#include "core/StoredKeys.h"
+#include "mission/EnemyCounter.h"
+#include "platform/store/StoredSettings.h"
+#include "platform/ui/Text.h"
+#include "support/GameFixture.h"
+
+namespace sniper::test {
+namespace {
+
+class EnemyCounterTest : public GameFixture {
+protected:
+    void SetUp() override {
+#ifndef SNIPER_STANDIN_COMMANDS
+        GTEST_SKIP() << "the game's own referee and mission commands are built; the mission scenarios cover the win";
+#endif
+    }
+    GameObject* Mission(int targets, bool specialEnding = false) {
+        GameObject* m = Load(
+            "name: Mission\n"
+            "components:\n"
+            "  - EnemyCounter: { killed_Enemies: Hud/Killed }\n"
+            "  - GameStat: {}\n"
+            "  - mission_initial_work: { special_ending_bool: " + std::string(specialEnding ? "true" : "false") + " }\n"
+            "children:\n"
+            "  - name: Hud\n"
+            "    children:\n"
+            "      - name: Killed\n"
+            "        components: [ {Text: {}} ]\n");
+        counter = m->GetComponent<EnemyCounter>();
+        counter->SetTotalEnemies(targets);
+        counter->enemyCheck = true;  // the HUD arms it once the briefing data is in
+        return m;
+    }
+    DamageManager* Target(const std::string& name) {
+        return Load("name: " + name + "\ncomponents: [ {DamageManager: {}} ]\n")->GetComponent<DamageManager>();
+    }
+    bool Won() { return byname::BoolField(counter->gameObject()->GetComponent("GameStat"), "isLevelWin"); }
+    EnemyCounter* counter = nullptr;
+};
+
+using EnemyCounterTextTest = GameFixture;
+
+TEST_F(EnemyCounterTextTest, TheCountShowsAsItIsSetEvenBelowZero) {
+    GameObject* m = Load(R"(
+name: Counter
+components: [ {EnemyCounter: {killed_Enemies: Killed}} ]
+children:
+  - name: Killed
+    components: [ {Text: {}} ]
+)");
+    auto* counter = m->GetComponent<EnemyCounter>();
+    EXPECT_EQ(EnemyCounter::instance.get(), counter);
+    for (int value : {3, 0, -2}) {
+        counter->SetTotalEnemies(value);
+        EXPECT_EQ(counter->TotalEnemies(), value);
+        EXPECT_EQ(counter->killed_Enemies->text(), std::to_string(value));
+    }
+}
+
+#ifdef SNIPER_STANDIN_COMMANDS
+TEST_F(EnemyCounterTest, ThreeTargetsDownWinAtOnceAndCompleteThreeSecondsLater) {
+    Mission(3);
+    DamageManager* targets[] = {Target("A"), Target("B"), Target("C")};
+    Frames(1);
+    for (DamageManager* t : targets) t->ApplyDamage(1000);
+    EXPECT_EQ(counter->TotalEnemies(), 0);
+    EXPECT_EQ(counter->killed_Enemies->text(), "0");
+    Frames(1);
+    EXPECT_TRUE(Won());
+    EXPECT_FALSE(counter->enemyCheck);
+    Advance(2.9f);
+    EXPECT_TRUE(counter->IsInvoking("complete_panel_delay"));
+    Advance(0.2f);
+    EXPECT_FALSE(counter->IsInvoking("complete_panel_delay"));
+#ifdef SNIPER_STANDIN_GAMESTAT
+    EXPECT_EQ(counter->gameObject()->GetComponent<GameStat>()->completions, 1);
+#endif
+}
+
+TEST_F(EnemyCounterTest, TwoDeathsInOneFrameWinOnce) {
+    Mission(1);
+    DamageManager* a = Target("A");
+    DamageManager* b = Target("B");
+    Frames(1);
+    a->ApplyDamage(1000);
+    b->ApplyDamage(1000);
+    Frames(1);
+    EXPECT_EQ(counter->TotalEnemies(), -1);
+    EXPECT_EQ(counter->killed_Enemies->text(), "-1");
+    EXPECT_TRUE(counter->IsInvoking("complete_panel_delay"));
+    Advance(5.0f);
+    EXPECT_FALSE(counter->IsInvoking("complete_panel_delay"));
+#ifdef SNIPER_STANDIN_GAMESTAT
+    EXPECT_EQ(counter->gameObject()->GetComponent<GameStat>()->completions, 1);
+#endif
+    EXPECT_EQ(counter->gameObject()->GetComponent<mission_initial_work>()->afterHits, 1);
+}
+
+TEST_F(EnemyCounterTest, AnUnarmedCounterDeclaresNothing) {
+    Mission(1);
+    counter->enemyCheck = false;  // briefing still up
+    counter->SetTotalEnemies(0);
+    Advance(4.0f);
+    EXPECT_FALSE(Won());
+    EXPECT_TRUE(counter->IsInvoking("complete_panel_delay") == false);
+}
+
+TEST_F(EnemyCounterTest, WithoutTheMissionCommandsTheCounterWaits) {
+    Mission(1);
+    counter->gameObject()->GetComponent<mission_initial_work>()->SetEnabled(false);
+    counter->SetTotalEnemies(0);
+    Advance(4.0f);
+    EXPECT_TRUE(counter->enemyCheck);
+    EXPECT_FALSE(Won());
+}
+
+TEST_F(EnemyCounterTest, ASpecialEndingLeavesTheWinToItsLevelScript) {
+    Mission(1, true);
+    engine.store().SetInt(keys::level_num_brave, 5);
+    counter->SetTotalEnemies(0);
+    Advance(4.0f);
+    EXPECT_FALSE(counter->enemyCheck);
+    EXPECT_FALSE(Won());
+    EXPECT_FALSE(counter->IsInvoking("complete_panel_delay"));
+}
+#endif
+
+}  // namespace
+}  // namespace sniper::test
