@@ -2,7 +2,8 @@
 // Private: one object in the Bullet world and the colliders it stands for. A rigid body
 // is one btRigidBody whose compound shape holds its solid colliders (child i is
 // colliders[i]); every other collider (static, or a trigger) is a btCollisionObject of
-// its own. Bullet's user pointer of the object points back here.
+// its own, following its body when it has one. Bullet's user pointer of the object points
+// back here. A body's collider slot reads null between a collider leaving and the rebuild.
 
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,7 @@ struct BulletObject {
     bool kinematic = false;       // as built (bodies)
     float mass = 0.0f;            // as built (bodies)
     std::uint64_t poseSignature = 0;  // the body's transform chain at the last sync
+    Vector3 bodyScale{1, 1, 1};       // the body's lossy scale its compound was built at
 
     Collider* ColliderAt(int childIndex) const {
         if (!isBody) return colliders.empty() ? nullptr : colliders.front();

@@ -6,7 +6,10 @@
 // A solid collider on an object with a Rigidbody, or below one, moves with that body;
 // a collider with no body above it is static (moved only by its transform). Trigger
 // colliders report OnTriggerEnter/Stay/Exit instead of pushing; a trigger pair needs a
-// body (kinematic or dynamic) on at least one side.
+// body (kinematic or dynamic) on at least one side, and a solid pair reports
+// OnCollisionEnter when a dynamic body is on at least one side. A collider that is
+// disabled, deactivated or destroyed leaves its pairs without an exit (re-enabled, it
+// enters again).
 
 #include <cstdint>
 
@@ -47,7 +50,9 @@ private:
     std::uint64_t serial_ = 0;         // registration order; orders pairs and events
     BulletObject* object_ = nullptr;   // its own object, or its body's compound
     int childIndex_ = -1;              // its child in the body's compound, or -1
-    std::uint64_t poseSignature_ = 0;  // transform chain seen at the last pose sync
+    std::uint64_t poseSignature_ = 0;  // pose chain seen at the last sync (to its body, if any)
+    std::uint64_t structureSignature_ = 0;  // parent chain when bound (reparenting rebinds)
+    Rigidbody* owner_ = nullptr;       // the body it was bound to, if any
 };
 
 }  // namespace sniper

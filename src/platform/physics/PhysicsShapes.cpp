@@ -53,17 +53,45 @@ std::unique_ptr<btCollisionShape> MakeShape(const ColliderGeometry& g, const Vec
 btTransform ShapePose(const Collider* c) {
     const Transform* t = c->transform();
     Quaternion q = t->rotation();
-    Vector3 p = t->position() + q * (c->center * t->lossyScale());
+    // The shape's own centre: a plane's slab sits below its `center`.
+    Vector3 p = t->position() + q * (c->Geometry().center * t->lossyScale());
     return bullet::ToBt(p, q);
 }
 
-std::uint64_t ChainSignature(const Transform* t) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (; t; t = t->parent()) {
-        h ^= reinterpret_cast<std::uintptr_t>(t) + 0x9E3779B97F4A7C15ull * (t->version() + 1ull);
-        h *= 1099511628211ull;
+btTransform BodyPose(const Rigidbody* rb) {
+    const Transform* t = rb->transform();
+    return bullet::ToBt(t->position(), t->rotation());
+}
+
+ChainSignatures Signatures(const Transform* t, const Transform* stop) {
+    ChainSignatures s{1469598103934665603ull, 1469598103934665603ull};
+    for (; t && t != stop; t = t->parent()) {
+        auto id = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(t));
+        s.structure = (s.structure ^ id) * 1099511628211ull;
+        s.pose = (s.pose ^ (id + 0x9E3779B97F4A7C15ull * (t->version() + 1ull))) * 1099511628211ull;
     }
-    return h;
+    return s;
+}
+
+bool ShapeContains(const btCollisionShape* shape, const btTransform& pose, const btVector3& point) {
+    const btVector3 p = pose.invXform(point);
+    switch (shape->getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: {
+            const btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+            return std::abs(p.x()) < h.x() && std::abs(p.y()) < h.y() && std::abs(p.z()) < h.z();
+        }
+        case SPHERE_SHAPE_PROXYTYPE:
+            return p.length() < static_cast<const btSphereShape*>(shape)->getRadius();
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+            const int axis = capsule->getUpAxis();
+            btVector3 onAxis(0, 0, 0);
+            onAxis[axis] = std::clamp(p[axis], -capsule->getHalfHeight(), capsule->getHalfHeight());
+            return (p - onAxis).length() < capsule->getRadius();
+        }
+        default:
+            return false;
+    }
 }
 
 void ForEachReceiver(Collider* c, const std::function<void(Component*)>& call) {

@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <algorithm>
+
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorldImpl.h"
@@ -21,7 +23,12 @@ void PhysicsWorld::OnFixedStep(float dt) {
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                            bool includeTriggers, RaycastHit* hit) {
-    return impl_->Raycast(origin, direction, maxDistance, layerMask, includeTriggers, hit);
+    auto hits = impl_->RaycastAll(origin, direction, maxDistance, layerMask, includeTriggers);
+    if (hits.empty()) return false;
+    auto nearest = std::min_element(hits.begin(), hits.end(),
+                                    [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    if (hit) *hit = std::move(*nearest);
+    return true;
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
@@ -35,7 +42,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
 }
 
 void PhysicsWorld::Add(Collider* c) { impl_->AddCollider(c); }
-void PhysicsWorld::Remove(Collider* c) { impl_->RemoveCollider(c, true); }
+void PhysicsWorld::Remove(Collider* c) { impl_->RemoveCollider(c); }
 void PhysicsWorld::Add(Rigidbody* rb) { impl_->AddBody(rb); }
 void PhysicsWorld::Remove(Rigidbody* rb) { impl_->RemoveBody(rb); }
 

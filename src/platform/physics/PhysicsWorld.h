@@ -35,7 +35,7 @@ public:
 
     // --- registration (called by the components) -----------------------------------
     void Add(Collider* c);
-    /// Removes it from the simulation; its open trigger pairs get their exits at once.
+    /// Removes it from the simulation; its open pairs close without callbacks.
     void Remove(Collider* c);
     void Add(Rigidbody* rb);
     void Remove(Rigidbody* rb);

@@ -1,5 +1,13 @@
 #pragma once
-// Private: the Bullet side of PhysicsWorld.
+// Private: the Bullet side of PhysicsWorld, in four parts:
+//   PhysicsBinding.cpp   registration, which Bullet object each collider lives in, poses;
+//   PhysicsStep.cpp      body state, forces, the step, writing poses back;
+//   PhysicsContacts.cpp  touching pairs and the trigger and collision callbacks;
+//   PhysicsQueries.cpp   ray casts and sphere overlap.
+//
+// Nothing here calls game code except the contact dispatch, which runs after Bullet is
+// done and works on a snapshot of handles, so callbacks may disable, deactivate,
+// destroy, instantiate or query freely.
 
 #include <cstdint>
 #include <functional>
@@ -24,30 +32,38 @@ class Transform;
 /// A pair of colliders by registration serial, lower first.
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
+/// Two hashes of a transform's chain of parents: `structure` changes when the chain
+/// itself does (reparenting), `pose` also when any local pose along it does.
+struct ChainSignatures {
+    std::uint64_t structure = 0;
+    std::uint64_t pose = 0;
+};
+/// Walks from `t` up to (not including) `stop`, or to the root.
+ChainSignatures Signatures(const Transform* t, const Transform* stop = nullptr);
+
 class PhysicsWorld::Impl {
 public:
     explicit Impl(PhysicsWorld& owner);
     ~Impl();
 
-    // --- registration and binding (PhysicsWorldBinding.cpp) -------------------------
+    // --- registration and binding (PhysicsBinding.cpp) -------------------------------
     void AddCollider(Collider* c);
-    void RemoveCollider(Collider* c, bool notify);
+    /// Takes it out of the simulation; its open pairs close without callbacks.
+    void RemoveCollider(Collider* c);
     void AddBody(Rigidbody* rb);
     void RemoveBody(Rigidbody* rb);
-    void Detach();  // forgets every component (the world is going away)
-    /// Brings bindings and poses up to date before a step or query.
+    /// Forgets every component (the world is going away).
+    void Detach();
+    /// Brings bindings, shapes and poses up to date before a step or a query.
     void Prepare();
 
-    // --- the step (PhysicsWorldStep.cpp) --------------------------------------------
+    // --- the step (PhysicsStep.cpp) ---------------------------------------------------
     void Step(float dt);
 
-    // --- contacts and callbacks (PhysicsWorldContacts.cpp) --------------------------
+    // --- contacts and callbacks (PhysicsContacts.cpp) --------------------------------
     void UpdateContacts();
-    void ExitPairsOf(Collider* c, bool notify);
 
-    // --- queries (PhysicsWorldQueries.cpp) ------------------------------------------
-    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
-                 bool includeTriggers, RaycastHit* hit);
+    // --- queries (PhysicsQueries.cpp) -------------------------------------------------
     std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                        int layerMask, bool includeTriggers);
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask,
@@ -59,27 +75,30 @@ public:
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
 
+    /// True when a registered collider may take part in contacts and queries now.
+    bool Live(const Collider* c) const;
+
     PhysicsWorld& owner;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
     std::uint64_t nextSerial = 1;
     std::map<std::uint64_t, Collider*> colliders;  // registered, by serial
-    std::map<std::uint64_t, Rigidbody*> bodies;
+    std::map<std::uint64_t, Rigidbody*> bodies;    // registered, by serial
     std::map<std::uint64_t, std::unique_ptr<BulletObject>> singles;     // by collider serial
     std::map<std::uint64_t, std::unique_ptr<BulletObject>> bodyObjects; // by body serial
     std::set<std::uint64_t> pendingColliders;  // to (re)bind
-    std::set<std::uint64_t> dirtyBodies;       // compound or kind to rebuild
+    std::set<std::uint64_t> dirtyBodies;       // compound to rebuild
 
     struct TriggerPair {
         Ref<Collider> a, b;
     };
-    std::map<PairKey, TriggerPair> triggerPairs;   // touching now
-    std::set<PairKey> collisionPairs;              // touching now
+    std::map<PairKey, TriggerPair> triggerPairs;  // touching now
+    std::set<PairKey> collisionPairs;             // touching now
 
 private:
     // binding
@@ -87,28 +106,27 @@ private:
     void Unbind(Collider* c);
     Rigidbody* FindOwner(const Collider* c) const;
     void BindSingle(Collider* c, Rigidbody* owner);
-    void RebuildBody(Rigidbody* rb, BulletObject& obj);
-    void BuildCompound(BulletObject& obj, const btTransform& bodyPose);
-    void MarkSubtreePending(Rigidbody* rb);
-    void CheckShapes();
+    void RebuildBody(Rigidbody* rb);
+    void CheckColliders();
+    void DropPairsOf(std::uint64_t serial);
     // poses
     void SyncPoses();
-    bool SyncSingle(BulletObject& obj);
-    void SyncBody(BulletObject& obj);
     void RemoveFromWorld(BulletObject& obj);
     void AddToWorld(BulletObject& obj);
     // the step
-    void ApplyBodyState(Rigidbody* rb, BulletObject& obj, float dt);
-    void WriteBack(Rigidbody* rb, BulletObject& obj, const btTransform& before);
+    void ApplyBodyState(Rigidbody& rb, BulletObject& obj, float dt);
+    void SetKinematic(Rigidbody& rb, BulletObject& obj, bool kinematic);
+    void FinishBody(Rigidbody& rb, BulletObject& obj, const btTransform& before, float dt);
 };
 
-/// A hash of a transform and its parents with their versions: it changes whenever the
-/// world pose of `t` may have changed.
-std::uint64_t ChainSignature(const Transform* t);
 /// The Bullet shape of a collider's geometry at a given scale.
 std::unique_ptr<btCollisionShape> MakeShape(const ColliderGeometry& g, const Vector3& scale);
 /// The world pose of a collider's shape centre.
 btTransform ShapePose(const Collider* c);
+/// The world pose of a body: its object's position and rotation.
+btTransform BodyPose(const Rigidbody* rb);
+/// Whether a world point lies strictly inside a convex shape placed at `pose`.
+bool ShapeContains(const btCollisionShape* shape, const btTransform& pose, const btVector3& point);
 /// Calls `call` on every live component of the objects a collider speaks for: its own
 /// object, and its body's object when that is another one.
 void ForEachReceiver(Collider* c, const std::function<void(Component*)>& call);

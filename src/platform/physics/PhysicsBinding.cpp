@@ -1,0 +1,396 @@
+// Registration of colliders and bodies, which Bullet object each collider lives in, and
+// bringing shapes and poses up to date from the transforms.
+//
+// Binding is lazy: registering, reparenting, a new or removed body above, a trigger flag
+// or a shape that changed only mark a collider (or its body's compound) for rebuilding;
+// `Prepare` does the work before the next step or query, so a burst of changes during
+// loading or inside a callback costs one rebuild.
+
+#include <algorithm>
+
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace sniper {
+namespace {
+
+using bullet::FromBt;
+using bullet::ToBt;
+
+constexpr float kMinMass = 1e-4f;
+
+bool SameScale(const Vector3& a, const Vector3& b) { return glm::all(glm::lessThan(glm::abs(a - b), Vector3(1e-6f))); }
+
+// The compound's child pose: the collider's shape pose in its body's frame.
+btTransform ChildPose(const Collider* c, const btTransform& bodyPose) { return bodyPose.inverse() * ShapePose(c); }
+
+}  // namespace
+
+PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    // Static colliders sleep and are re-boxed only when they move (see SyncPoses).
+    world.setForceUpdateAllAabbs(false);
+    world.setGravity(ToBt(owner.gravity()));
+}
+
+PhysicsWorld::Impl::~Impl() { Detach(); }
+
+bool PhysicsWorld::Impl::Live(const Collider* c) const {
+    return c && c->world_ == &owner && c->IsActiveAndEnabled();
+}
+
+bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* pa, btBroadphaseProxy* pb) const {
+    const BulletObject* a = ObjectOf(static_cast<const btCollisionObject*>(pa->m_clientObject));
+    const BulletObject* b = ObjectOf(static_cast<const btCollisionObject*>(pb->m_clientObject));
+    if (!a || !b) return false;
+    if (a->owner && a->owner == b->owner) return false;
+    if (a->trigger || b->trigger) return a->owner || b->owner;
+    return a->dynamic() || b->dynamic();
+}
+
+// --- registration ----------------------------------------------------------------------
+
+void PhysicsWorld::Impl::AddCollider(Collider* c) {
+    if (c->world_) return;
+    c->world_ = &owner;
+    c->serial_ = nextSerial++;
+    colliders[c->serial_] = c;
+    pendingColliders.insert(c->serial_);
+}
+
+void PhysicsWorld::Impl::RemoveCollider(Collider* c) {
+    if (c->world_ != &owner) return;
+    DropPairsOf(c->serial_);
+    Unbind(c);
+    colliders.erase(c->serial_);
+    pendingColliders.erase(c->serial_);
+    c->world_ = nullptr;
+    c->serial_ = 0;
+}
+
+void PhysicsWorld::Impl::AddBody(Rigidbody* rb) {
+    if (rb->world_) return;
+    rb->world_ = &owner;
+    rb->serial_ = nextSerial++;
+    bodies[rb->serial_] = rb;
+    dirtyBodies.insert(rb->serial_);
+    // The colliders on it and below it may now move with it.
+    for (Collider* c : rb->gameObject()->GetComponentsInChildren<Collider>())
+        if (c->world_ == &owner) pendingColliders.insert(c->serial_);
+}
+
+void PhysicsWorld::Impl::RemoveBody(Rigidbody* rb) {
+    if (rb->world_ != &owner) return;
+    if (auto it = bodyObjects.find(rb->serial_); it != bodyObjects.end()) {
+        BulletObject& obj = *it->second;
+        if (btRigidBody* body = obj.rigid(); body && !obj.kinematic) {
+            rb->velocity_ = FromBt(body->getLinearVelocity());
+            rb->angularVelocity_ = FromBt(body->getAngularVelocity());
+        }
+        for (Collider* c : obj.colliders)
+            if (c) {
+                c->object_ = nullptr;
+                c->childIndex_ = -1;
+                c->owner_ = nullptr;
+                pendingColliders.insert(c->serial_);
+            }
+        RemoveFromWorld(obj);
+        bodyObjects.erase(it);
+    }
+    // Its triggers become static (or join a body further up).
+    for (auto& [serial, obj] : singles)
+        if (obj->owner == rb) pendingColliders.insert(serial);
+    bodies.erase(rb->serial_);
+    dirtyBodies.erase(rb->serial_);
+    rb->world_ = nullptr;
+    rb->object_ = nullptr;
+    rb->serial_ = 0;
+}
+
+void PhysicsWorld::Impl::Detach() {
+    for (auto& [serial, obj] : singles) RemoveFromWorld(*obj);
+    for (auto& [serial, obj] : bodyObjects) RemoveFromWorld(*obj);
+    for (auto& [serial, c] : colliders) {
+        c->world_ = nullptr;
+        c->object_ = nullptr;
+        c->childIndex_ = -1;
+        c->owner_ = nullptr;
+    }
+    for (auto& [serial, rb] : bodies) {
+        rb->world_ = nullptr;
+        rb->object_ = nullptr;
+    }
+    colliders.clear();
+    bodies.clear();
+    singles.clear();
+    bodyObjects.clear();
+    pendingColliders.clear();
+    dirtyBodies.clear();
+    triggerPairs.clear();
+    collisionPairs.clear();
+}
+
+void PhysicsWorld::Impl::DropPairsOf(std::uint64_t serial) {
+    std::erase_if(triggerPairs, [serial](const auto& p) { return p.first.first == serial || p.first.second == serial; });
+    std::erase_if(collisionPairs, [serial](const PairKey& k) { return k.first == serial || k.second == serial; });
+}
+
+// --- binding ---------------------------------------------------------------------------
+
+Rigidbody* PhysicsWorld::Impl::FindOwner(const Collider* c) const {
+    for (const Transform* t = c->transform(); t; t = t->parent())
+        if (auto* rb = t->gameObject()->GetComponent<Rigidbody>(); rb && rb->world_ == &owner) return rb;
+    return nullptr;
+}
+
+void PhysicsWorld::Impl::Unbind(Collider* c) {
+    BulletObject* obj = c->object_;
+    if (!obj) return;
+    if (c->childIndex_ < 0) {
+        RemoveFromWorld(*obj);
+        singles.erase(c->serial_);
+    } else {
+        // The slot empties now; the compound is rebuilt at the next Prepare.
+        auto& slots = obj->colliders;
+        std::replace(slots.begin(), slots.end(), c, static_cast<Collider*>(nullptr));
+        if (obj->owner) dirtyBodies.insert(obj->owner->serial_);
+    }
+    c->object_ = nullptr;
+    c->childIndex_ = -1;
+    c->owner_ = nullptr;
+}
+
+void PhysicsWorld::Impl::BindSingle(Collider* c, Rigidbody* rb) {
+    auto obj = std::make_unique<BulletObject>();
+    obj->owner = rb;
+    obj->trigger = c->isTrigger;
+    obj->colliders = {c};
+    obj->geometries = {c->Geometry()};
+    obj->scales = {c->transform()->lossyScale()};
+    obj->shape = MakeShape(obj->geometries[0], obj->scales[0]);
+    obj->object = std::make_unique<btCollisionObject>();
+    btCollisionObject* o = obj->object.get();
+    o->setCollisionShape(obj->shape.get());
+    o->setWorldTransform(ShapePose(c));
+    o->setUserPointer(obj.get());
+    int flags = obj->trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0;
+    if (rb) {
+        // A trigger riding on a body: moved by us after every step, always awake.
+        o->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        o->forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        // Static: asleep, so the broadphase re-boxes it only when it moves.
+        o->setCollisionFlags(flags | btCollisionObject::CF_STATIC_OBJECT);
+        o->forceActivationState(ISLAND_SLEEPING);
+    }
+    c->object_ = obj.get();
+    c->childIndex_ = -1;
+    c->owner_ = rb;
+    c->poseSignature_ = Signatures(c->transform()).pose;
+    AddToWorld(*obj);
+    singles[c->serial_] = std::move(obj);
+}
+
+void PhysicsWorld::Impl::RebuildBody(Rigidbody* rb) {
+    auto& slot = bodyObjects[rb->serial_];
+    if (!slot) {
+        slot = std::make_unique<BulletObject>();
+        slot->isBody = true;
+        slot->owner = rb;
+    }
+    BulletObject& obj = *slot;
+    Vector3 v = rb->velocity_, w = rb->angularVelocity_;
+    if (btRigidBody* old = obj.rigid()) {
+        if (!obj.kinematic) {
+            v = FromBt(old->getLinearVelocity());
+            w = FromBt(old->getAngularVelocity());
+        }
+        RemoveFromWorld(obj);
+    }
+
+    std::erase(obj.colliders, nullptr);
+    std::sort(obj.colliders.begin(), obj.colliders.end(),
+              [](const Collider* a, const Collider* b) { return a->serial_ < b->serial_; });
+    const btTransform pose = BodyPose(rb);
+    auto compound = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/true,
+                                                      static_cast<int>(obj.colliders.size()));
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    obj.geometries.clear();
+    obj.scales.clear();
+    for (std::size_t i = 0; i < obj.colliders.size(); ++i) {
+        Collider* c = obj.colliders[i];
+        obj.geometries.push_back(c->Geometry());
+        obj.scales.push_back(c->transform()->lossyScale());
+        shapes.push_back(MakeShape(obj.geometries.back(), obj.scales.back()));
+        compound->addChildShape(ChildPose(c, pose), shapes.back().get());
+        c->object_ = &obj;
+        c->childIndex_ = static_cast<int>(i);
+        c->owner_ = rb;
+        c->poseSignature_ = Signatures(c->transform(), rb->transform()).pose;
+    }
+
+    obj.kinematic = rb->isKinematic;
+    obj.mass = std::max(rb->mass, kMinMass);
+    btVector3 inertia(0, 0, 0);
+    if (!obj.kinematic) {
+        if (compound->getNumChildShapes() > 0) compound->calculateLocalInertia(obj.mass, inertia);
+        else inertia = btVector3(1, 1, 1) * (0.1f * obj.mass);  // a half-unit ball
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(obj.kinematic ? 0.0f : obj.mass, nullptr, compound.get(), inertia);
+    info.m_startWorldTransform = pose;
+    auto body = std::make_unique<btRigidBody>(info);
+    body->setDamping(0, 0);  // drag is applied by our own law after each step
+    body->forceActivationState(DISABLE_DEACTIVATION);
+    if (obj.kinematic) body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    else {
+        body->setLinearVelocity(ToBt(v));
+        body->setAngularVelocity(ToBt(w));
+    }
+    body->setUserPointer(&obj);
+
+    obj.object = std::move(body);
+    obj.shape = std::move(compound);
+    obj.childShapes = std::move(shapes);
+    obj.poseSignature = Signatures(rb->transform()).pose;
+    obj.bodyScale = rb->transform()->lossyScale();
+    rb->object_ = &obj;
+    AddToWorld(obj);
+}
+
+void PhysicsWorld::Impl::Bind() {
+    while (!pendingColliders.empty()) {
+        std::set<std::uint64_t> pending;
+        pending.swap(pendingColliders);
+        for (std::uint64_t serial : pending) {
+            auto it = colliders.find(serial);
+            if (it == colliders.end()) continue;
+            Collider* c = it->second;
+            Unbind(c);
+            Rigidbody* rb = FindOwner(c);
+            c->structureSignature_ = Signatures(c->transform()).structure;
+            if (rb && !c->isTrigger) {
+                auto& slot = bodyObjects[rb->serial_];
+                if (!slot) {
+                    slot = std::make_unique<BulletObject>();
+                    slot->isBody = true;
+                    slot->owner = rb;
+                }
+                slot->colliders.push_back(c);
+                c->object_ = slot.get();
+                c->childIndex_ = static_cast<int>(slot->colliders.size()) - 1;  // until the rebuild
+                c->owner_ = rb;
+                dirtyBodies.insert(rb->serial_);
+            } else {
+                BindSingle(c, rb);
+            }
+        }
+    }
+    std::set<std::uint64_t> dirty;
+    dirty.swap(dirtyBodies);
+    for (std::uint64_t serial : dirty)
+        if (auto it = bodies.find(serial); it != bodies.end()) RebuildBody(it->second);
+}
+
+// Finds colliders whose place, kind or shape changed since they were bound.
+void PhysicsWorld::Impl::CheckColliders() {
+    for (auto& [serial, c] : colliders) {
+        if (pendingColliders.count(serial)) continue;
+        BulletObject* obj = c->object_;
+        if (!obj) {
+            pendingColliders.insert(serial);
+            continue;
+        }
+        const bool single = c->childIndex_ < 0;
+        const Transform* t = c->transform();
+        // A compound child is always solid; a single is what its flag was when bound.
+        if (Signatures(t).structure != c->structureSignature_ || c->isTrigger != (single && obj->trigger)) {
+            pendingColliders.insert(serial);
+            continue;
+        }
+        const std::size_t i = single ? 0 : static_cast<std::size_t>(c->childIndex_);
+        if (i >= obj->geometries.size()) continue;  // a compound slot waiting for its rebuild
+        bool reshape = !(c->Geometry() == obj->geometries[i]);
+        // Scale lives in the transforms: look at it only when the pose chain moved.
+        const std::uint64_t pose = single ? Signatures(t).pose : Signatures(t, obj->owner->transform()).pose;
+        if (!reshape && pose != c->poseSignature_) reshape = !SameScale(t->lossyScale(), obj->scales[i]);
+        if (!reshape) continue;
+        if (single) pendingColliders.insert(serial);
+        else dirtyBodies.insert(obj->owner->serial_);
+    }
+}
+
+void PhysicsWorld::Impl::Prepare() {
+    CheckColliders();
+    Bind();
+    SyncPoses();
+}
+
+// --- poses -----------------------------------------------------------------------------
+
+void PhysicsWorld::Impl::SyncPoses() {
+    for (auto& [serial, obj] : singles) {
+        Collider* c = obj->colliders.front();
+        const std::uint64_t pose = Signatures(c->transform()).pose;
+        if (pose == c->poseSignature_) continue;
+        obj->object->setWorldTransform(ShapePose(c));
+        obj->object->setInterpolationWorldTransform(obj->object->getWorldTransform());
+        world.updateSingleAabb(obj->object.get());
+        c->poseSignature_ = pose;
+    }
+    std::vector<Rigidbody*> rescaled;
+    for (auto& [serial, objPtr] : bodyObjects) {
+        BulletObject& obj = *objPtr;
+        btRigidBody* body = obj.rigid();
+        if (!body) continue;
+        Rigidbody* rb = obj.owner;
+        bool moved = false;
+        if (const std::uint64_t pose = Signatures(rb->transform()).pose; pose != obj.poseSignature) {
+            // Moved by game code (transform, MovePosition, an agent, a parent).
+            const btTransform p = BodyPose(rb);
+            body->setWorldTransform(p);
+            // A kinematic body keeps its previous step pose, so the step sees it move
+            // (and pushes what it meets); a dynamic one is placed there outright.
+            if (!obj.kinematic) body->setInterpolationWorldTransform(p);
+            obj.poseSignature = pose;
+            moved = true;
+            if (!SameScale(rb->transform()->lossyScale(), obj.bodyScale)) rescaled.push_back(rb);
+        }
+        auto* compound = static_cast<btCompoundShape*>(obj.shape.get());
+        for (std::size_t i = 0; i < obj.colliders.size(); ++i) {
+            Collider* c = obj.colliders[i];
+            if (!c) continue;
+            const std::uint64_t local = Signatures(c->transform(), rb->transform()).pose;
+            if (local == c->poseSignature_) continue;
+            compound->updateChildTransform(static_cast<int>(i), ChildPose(c, body->getWorldTransform()), true);
+            c->poseSignature_ = local;
+            moved = true;
+        }
+        if (moved) world.updateSingleAabb(body);
+    }
+    for (Rigidbody* rb : rescaled) RebuildBody(rb);
+}
+
+void PhysicsWorld::Impl::RemoveFromWorld(BulletObject& obj) {
+    btCollisionObject* o = obj.object.get();
+    if (!o || !o->getBroadphaseHandle()) return;
+    if (btRigidBody* body = obj.rigid()) world.removeRigidBody(body);
+    else world.removeCollisionObject(o);
+}
+
+void PhysicsWorld::Impl::AddToWorld(BulletObject& obj) {
+    btCollisionObject* o = obj.object.get();
+    if (!o || o->getBroadphaseHandle()) return;
+    if (btRigidBody* body = obj.rigid()) {
+        world.addRigidBody(body);
+        // The world hands every new body its own gravity; ours is set per step.
+        if (obj.kinematic) body->setGravity(btVector3(0, 0, 0));
+    } else {
+        world.addCollisionObject(o);
+    }
+}
+
+}  // namespace sniper

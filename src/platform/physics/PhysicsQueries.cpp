@@ -1,0 +1,132 @@
+// Ray casts and sphere overlap. Every query first brings poses up to date, so objects
+// moved since the last step are seen where they are now. A collider counts when it is
+// live, its object's layer is in the mask, and it is solid or triggers are included.
+// A ray does not hit a collider it starts inside.
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace sniper {
+namespace {
+
+using bullet::FromBt;
+using bullet::ToBt;
+
+// Rays longer than this are cut here: Bullet's precision is lost far beyond any scene.
+constexpr float kLongestRay = 1e5f;
+// A shape this close to the sphere counts as overlapping it, units.
+constexpr float kOverlapSlop = 1e-4f;
+
+bool Accepts(const PhysicsWorld::Impl& impl, const Collider* c, int layerMask, bool includeTriggers) {
+    return impl.Live(c) && (layerMask >> (c->gameObject()->layer() & 31) & 1) && (includeTriggers || !c->isTrigger);
+}
+
+// The shape and world pose of one collider of a Bullet object (a compound child or the one shape).
+std::pair<const btCollisionShape*, btTransform> ChildShape(const btCollisionObject* o, int child) {
+    const btCollisionShape* shape = o->getCollisionShape();
+    if (shape->isCompound() && child >= 0) {
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        if (child < compound->getNumChildShapes())
+            return {compound->getChildShape(child), o->getWorldTransform() * compound->getChildTransform(child)};
+    }
+    return {shape, o->getWorldTransform()};
+}
+
+struct AllHits : btCollisionWorld::RayResultCallback {
+    const PhysicsWorld::Impl& impl;
+    btVector3 from, direction;
+    float length;
+    int layerMask;
+    bool includeTriggers;
+    std::vector<RaycastHit> hits;
+
+    AllHits(const PhysicsWorld::Impl& i, const btVector3& f, const btVector3& d, float len, int mask, bool triggers)
+        : impl(i), from(f), direction(d), length(len), layerMask(mask), includeTriggers(triggers) {}
+
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        const BulletObject* obj = ObjectOf(r.m_collisionObject);
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = obj ? obj->ColliderAt(child) : nullptr;
+        if (!c || !Accepts(impl, c, layerMask, includeTriggers)) return m_closestHitFraction;
+        auto [shape, pose] = ChildShape(r.m_collisionObject, obj->isBody ? child : -1);
+        if (ShapeContains(shape, pose, from)) return m_closestHitFraction;
+
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (n.length2() > 0) n.normalize();
+        if (n.dot(direction) > 0) n = -n;  // always facing back along the ray
+        RaycastHit hit;
+        hit.distance = r.m_hitFraction * length;
+        hit.point = FromBt(from + direction * hit.distance);
+        hit.normal = FromBt(n);
+        hit.collider = c;
+        hit.transform = c->transform();
+        hit.rigidbody = obj->owner;
+        hits.push_back(std::move(hit));
+        return m_closestHitFraction;  // stays 1: every hit along the whole ray
+    }
+};
+
+struct Overlaps : btCollisionWorld::ContactResultCallback {
+    const PhysicsWorld::Impl& impl;
+    const btCollisionObject* probe;
+    int layerMask;
+    bool includeTriggers;
+    std::vector<Collider*> found;
+    std::set<const Collider*> seen;
+
+    Overlaps(const PhysicsWorld::Impl& i, const btCollisionObject* p, int mask, bool triggers)
+        : impl(i), probe(p), layerMask(mask), includeTriggers(triggers) {}
+
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
+        if (cp.getDistance() > kOverlapSlop) return 0;
+        const bool probeFirst = w0->getCollisionObject() == probe;
+        const BulletObject* obj = ObjectOf((probeFirst ? w1 : w0)->getCollisionObject());
+        Collider* c = obj ? obj->ColliderAt(probeFirst ? index1 : index0) : nullptr;
+        if (c && Accepts(impl, c, layerMask, includeTriggers) && seen.insert(c).second) found.push_back(c);
+        return 0;
+    }
+};
+
+}  // namespace
+
+std::vector<RaycastHit> PhysicsWorld::Impl::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                                       float maxDistance, int layerMask, bool includeTriggers) {
+    const float len = glm::length(direction);
+    if (!(len > 1e-8f) || !(maxDistance > 0) || !std::isfinite(len)) return {};
+    Prepare();
+    const float length = std::min(maxDistance, kLongestRay);
+    const btVector3 from = ToBt(origin), dir = ToBt(direction / len);
+    const btVector3 to = from + dir * length;
+    AllHits cb(*this, from, dir, length, layerMask, includeTriggers);
+    world.rayTest(from, to, cb);
+    return std::move(cb.hits);
+}
+
+std::vector<Collider*> PhysicsWorld::Impl::OverlapSphere(const Vector3& center, float radius, int layerMask,
+                                                         bool includeTriggers) {
+    if (!(radius >= 0) || !std::isfinite(radius)) return {};
+    Prepare();
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+    Overlaps cb(*this, &probe, layerMask, includeTriggers);
+    world.contactTest(&probe, cb);
+    return std::move(cb.found);
+}
+
+}  // namespace sniper

@@ -1,0 +1,175 @@
+// Trigger enter, stay and exit and collision enter: who receives them, when in the
+// frame, and which pairs report at all.
+
+#include "platform/physics/PhysicsFixture.h"
+
+namespace sniper::test {
+namespace {
+
+class PhysicsContactTest : public PhysicsFixture {
+protected:
+    // A static trigger volume at the origin, with a probe.
+    BoxCollider* MakeZone(const Vector3& size = {2, 2, 2}) {
+        BoxCollider* zone = MakeBox("Zone", {0, 0, 0}, size);
+        zone->isTrigger = true;
+        zone->gameObject()->AddComponent<ContactProbe>();
+        return zone;
+    }
+    // A kinematic body with a box, moved by its transform, with a probe.
+    GameObject* MakeMover(const std::string& name, const Vector3& at) {
+        BoxCollider* box = MakeBox(name, at, {0.5f, 0.5f, 0.5f});
+        box->gameObject()->AddComponent<Rigidbody>()->isKinematic = true;
+        box->gameObject()->AddComponent<ContactProbe>();
+        return box->gameObject();
+    }
+};
+
+TEST_F(PhysicsContactTest, AKinematicBodyMovedThroughATriggerEntersStaysAndExits) {
+    MakeZone();
+    GameObject* mover = MakeMover("Bullet", {-5, 0, 0});
+    Steps(2);
+    EXPECT_TRUE(ContactProbe::log.empty());
+
+    mover->transform()->SetPosition({0, 0, 0});
+    Steps(1);
+    EXPECT_EQ(ContactProbe::log, (std::vector<std::string>{"Zone:enter:Bullet", "Bullet:enter:Zone"}));
+    ContactProbe::log.clear();
+    Steps(3);
+    EXPECT_EQ(Logged("Zone:stay:Bullet"), 3u);
+    EXPECT_EQ(Logged("Bullet:stay:Zone"), 3u);
+    EXPECT_EQ(ContactProbe::log.size(), 6u);
+
+    ContactProbe::log.clear();
+    mover->transform()->SetPosition({5, 0, 0});
+    Steps(2);
+    EXPECT_EQ(ContactProbe::log, (std::vector<std::string>{"Zone:exit:Bullet", "Bullet:exit:Zone"}));
+}
+
+TEST_F(PhysicsContactTest, ABodyMovedEachFixedUpdateByPositionEntersInThatStep) {
+    // The bullet camera's bullet: moved by position every physics step into the target.
+    MakeZone({1, 1, 1});
+    GameObject* bullet = MakeMover("Bullet", {0, 0, -3});
+    auto* rb = bullet->GetComponent<Rigidbody>();
+    int steps = 0;
+    while (Logged("Zone:enter") == 0 && steps < 20) {
+        rb->MovePosition(rb->position() + Vector3(0, 0, 0.5f));
+        Steps(1);
+        ++steps;
+    }
+    // Its front face (z + 0.25) reaches the zone's back face (z - 0.5) after 5 moves.
+    EXPECT_EQ(steps, 5);
+}
+
+TEST_F(PhysicsContactTest, CallbacksRunInThePhysicsStepBeforeUpdate) {
+    MakeZone()->GetComponent<ContactProbe>()->logUpdates = true;
+    GameObject* mover = MakeMover("Bullet", {0, 0, 0});
+    Steps(1);  // started
+    ContactProbe::log.clear();
+    mover->transform()->SetPosition({0, 0, 0.1f});
+    engine.Frame(0.02f);
+    ASSERT_GE(ContactProbe::log.size(), 2u);
+    EXPECT_EQ(ContactProbe::log.back(), "Zone:update");
+    // A frame too short for a fixed step delivers nothing.
+    ContactProbe::log.clear();
+    engine.Frame(0.001f);
+    EXPECT_EQ(ContactProbe::log, std::vector<std::string>{"Zone:update"});
+    // Time scale 0: no steps, no callbacks.
+    engine.SetTimeScale(0);
+    ContactProbe::log.clear();
+    engine.Frame(0.1f);
+    EXPECT_EQ(ContactProbe::log, std::vector<std::string>{"Zone:update"});
+}
+
+TEST_F(PhysicsContactTest, TheBodysObjectHearsForItsChildCollidersAndTheOtherSideToo) {
+    MakeZone();
+    GameObject* actor = CreateGameObject("Actor");
+    actor->transform()->SetPosition({-5, 0, 0});
+    actor->AddComponent<Rigidbody>()->isKinematic = true;
+    actor->AddComponent<ContactProbe>();
+    BoxCollider* hips = MakeBox("Hips", {-5, 0, 0}, {0.5f, 0.5f, 0.5f}, actor->transform());
+    hips->gameObject()->AddComponent<ContactProbe>();
+    Steps(1);
+    actor->transform()->SetPosition({0, 0, 0});
+    Steps(1);
+    EXPECT_EQ(Sorted(ContactProbe::log),
+              (std::vector<std::string>{"Actor:enter:Zone", "Hips:enter:Zone", "Zone:enter:Hips"}));
+}
+
+TEST_F(PhysicsContactTest, ATriggerPairNeedsABodyOnOneSide) {
+    // Two static volumes overlapping never report; give one a body and they do.
+    MakeZone();
+    BoxCollider* post = MakeBox("Post", {0.5f, 0, 0});
+    post->gameObject()->AddComponent<ContactProbe>();
+    Steps(3);
+    EXPECT_TRUE(ContactProbe::log.empty());
+    auto* rb = post->gameObject()->AddComponent<Rigidbody>();
+    rb->isKinematic = true;
+    Steps(1);
+    EXPECT_EQ(Sorted(ContactProbe::log), (std::vector<std::string>{"Post:enter:Zone", "Zone:enter:Post"}));
+    // The body's component switched off: static again, the pair ends.
+    ContactProbe::log.clear();
+    rb->SetEnabled(false);
+    Steps(1);
+    EXPECT_EQ(Sorted(ContactProbe::log), (std::vector<std::string>{"Post:exit:Zone", "Zone:exit:Post"}));
+}
+
+TEST_F(PhysicsContactTest, ATriggerRidingOnABodyFollowsIt) {
+    // A projectile whose trigger is on a child of its body, flying by velocity.
+    GameObject* shot = CreateGameObject("Shot");
+    shot->transform()->SetPosition({0, 0, -5});
+    auto* rb = shot->AddComponent<Rigidbody>();
+    rb->useGravity = false;
+    rb->SetVelocity({0, 0, 25});
+    BoxCollider* tip = MakeBox("Tip", {0, 0, -5}, {0.2f, 0.2f, 0.2f}, shot->transform());
+    tip->isTrigger = true;
+    tip->gameObject()->AddComponent<ContactProbe>();
+    MakeBox("Target", {0, 0, 5});
+    Steps(10);  // 0.2 s at 25 units/s: from z -5 to 0
+    EXPECT_EQ(Logged("Tip:enter"), 0u);
+    Steps(10);  // to z 5
+    EXPECT_EQ(Logged("Tip:enter:Target"), 1u);
+    EXPECT_NEAR(shot->transform()->position().z, 5, 0.05f);
+    EXPECT_NEAR(tip->transform()->position().z, 5, 0.05f);
+}
+
+TEST_F(PhysicsContactTest, AFallingBoxCollidesWithTheGroundOnceAndComesToRest) {
+    auto* ground = Make<PlaneCollider>("Ground", {0, 0, 0});
+    ground->gameObject()->AddComponent<ContactProbe>();
+    BoxCollider* crate = MakeBox("Crate", {0, 3, 0});
+    auto* rb = crate->gameObject()->AddComponent<Rigidbody>();
+    auto* probe = crate->gameObject()->AddComponent<ContactProbe>();
+    Steps(150);  // 3 s
+    EXPECT_EQ(ContactProbe::log, (std::vector<std::string>{"Ground:collision:Crate", "Crate:collision:Ground"}));
+    EXPECT_NEAR(crate->transform()->position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(glm::length(rb->velocity()), 0, 0.05f);
+    ASSERT_EQ(probe->collisions.size(), 1u);
+    const Collision& c = probe->collisions[0];
+    EXPECT_EQ(c.rigidbody, nullptr);
+    ASSERT_FALSE(c.contacts.empty());
+    EXPECT_NEAR(c.contacts[0].normal.y, 1, 1e-3);     // from the ground towards the crate
+    EXPECT_NEAR(c.contacts[0].point.y, 0, 0.05f);     // on the ground's surface
+    EXPECT_GT(c.relativeVelocity.y, 5);               // the ground "rises" at the falling crate
+    auto& groundHit = ground->GetComponent<ContactProbe>()->collisions;
+    ASSERT_EQ(groundHit.size(), 1u);
+    EXPECT_NEAR(groundHit[0].contacts[0].normal.y, -1, 1e-3);
+}
+
+TEST_F(PhysicsContactTest, StaticAndKinematicSolidsDoNotCollide) {
+    BoxCollider* wall = MakeBox("Wall", {0, 0, 0});
+    wall->gameObject()->AddComponent<ContactProbe>();
+    GameObject* mover = MakeMover("Door", {0.2f, 0, 0});
+    Steps(3);
+    mover->transform()->SetPosition({0, 0, 0});
+    Steps(3);
+    EXPECT_TRUE(ContactProbe::log.empty());
+}
+
+TEST_F(PhysicsContactTest, ATriggerStaysQuietWhenNothingIsNear) {
+    MakeZone();
+    MakeMover("Far", {10, 0, 0});
+    Steps(5);
+    EXPECT_TRUE(ContactProbe::log.empty());
+}
+
+}  // namespace
+}  // namespace sniper::test
