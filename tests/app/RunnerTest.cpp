@@ -31,7 +31,7 @@ protected:
         std::ofstream(options.script) << script;
         out.str("");
         err.str("");
-        return Run(options, out, err);
+        return app::Run(options, out, err);
     }
 
     fs::path dir;
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(RunnerTest, ATapReachesTheButtonAndAnUntilWaitsForItsReport) {
     options.format = TraceFormat::JsonLines;
-    ASSERT_EQ(RunScript("wait 0.5\ntap Start/HUD/Go\nuntil click within 1\n"), kRunOk) << err.str();
+    ASSERT_EQ(RunScript("wait 0.5\ntap HUD/Go\nuntil click within 1\n"), kRunOk) << err.str();
     const std::string trace = out.str();
     EXPECT_NE(trace.find(R"("event":"scene")"), std::string::npos) << trace;
     EXPECT_NE(trace.find(R"("event":"click")"), std::string::npos) << trace;
@@ -53,7 +53,7 @@ TEST_F(RunnerTest, ScriptFaultsStopTheRunWithTheirOwnExitCodes) {
         int code;
         const char* says;
     } cases[] = {
-        {"tap Start/HUD/Nowhere\n", kRunMissingObject, "line 1: no object"},
+        {"tap HUD/Nowhere\n", kRunMissingObject, "line 1: no object"},
         {"wait 0.1\nuntil scene name=Elsewhere within 0.5\n", kRunUntilTimeout, "line 2: no \"scene\" event"},
         {"wait soon\n", kRunBadInput, "script.txt:1"},
     };
@@ -64,7 +64,7 @@ TEST_F(RunnerTest, ScriptFaultsStopTheRunWithTheirOwnExitCodes) {
 }
 
 TEST_F(RunnerTest, TappingAHiddenButtonIsReportedAndTheRunGoesOn) {
-    ASSERT_EQ(RunScript("tap Start/HUD/Hidden\nwait 0.2\n"), kRunOk) << err.str();
+    ASSERT_EQ(RunScript("tap HUD/Hidden\nwait 0.2\n"), kRunOk) << err.str();
     EXPECT_NE(out.str().find("took the input"), std::string::npos) << out.str();
     EXPECT_EQ(out.str().find("click"), std::string::npos);
 }
@@ -79,17 +79,17 @@ TEST_F(RunnerTest, PrefsBeforeLaunchAreInTheStoreFileAfterTheRun) {
 TEST_F(RunnerTest, BadOptionsAreRefusedBeforeAnythingRuns) {
     for (const char* mission : {"campaign", "campaign:0", "space:1", "arcade:2x"}) {
         options.mission = mission;
-        EXPECT_EQ(Run(options, out, err), kRunBadInput) << mission;
+        EXPECT_EQ(app::Run(options, out, err), kRunBadInput) << mission;
     }
     options.mission.clear();
     options.dt = 0;
-    EXPECT_EQ(Run(options, out, err), kRunBadInput);
+    EXPECT_EQ(app::Run(options, out, err), kRunBadInput);
     EXPECT_FALSE(fs::exists(StoreFile(options.dataDir))) << "nothing is written for a refused run";
 }
 
 TEST_F(RunnerTest, TheSameSeedAndScriptGiveTheSameTrace) {
     options.format = TraceFormat::JsonLines;
-    const char* script = "wait 0.3\ntap Start/HUD/Go\nwait 0.3\n";
+    const char* script = "wait 0.3\ntap HUD/Go\nwait 0.3\n";
     ASSERT_EQ(RunScript(script), kRunOk);
     const std::string first = out.str();
     fs::remove_all(options.dataDir);
