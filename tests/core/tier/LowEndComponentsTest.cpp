@@ -141,7 +141,7 @@ children:
           levelsParent: "Level/Levels#Transform"
           rootObject: Level/BatchRoot
 )Y");
-        ASSERT_NE(Find("Level/Levels/Street(Clone)"), nullptr) << memory;
+        ASSERT_NE(Find("Level/Levels/TierEnvironment(Clone)"), nullptr) << memory;
         auto* builder = level->transform()->Find("Builder")->gameObject()->GetComponent<StaticBacthingDynamically>();
         std::vector<std::string> names;
         for (const auto& piece : builder->objectsForStaticBatch) names.push_back(piece ? piece->name() : "?");
