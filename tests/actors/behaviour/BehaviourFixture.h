@@ -3,6 +3,7 @@
 // (capsule body, head and hips, rifle with muzzle flash) and a yard with a walking guard.
 
 #include <string>
+#include <vector>
 
 #include "actors/Behaviour_AI.h"
 #include "platform/animation/Animator.h"
@@ -17,11 +18,15 @@ namespace sniper::test {
 
 class BehaviourFixture : public GameFixture {
 protected:
-    /// Instantiates a template of the project's content.
+    /// Instantiates a template of the project's content; fails the test on content errors.
     GameObject* Spawn(const std::string& name) {
         TemplateAsset* asset = engine.content().FindTemplate(name);
         EXPECT_TRUE(asset) << name;
-        return asset ? Instantiate(TemplateRef(asset)) : nullptr;
+        if (!asset) return nullptr;
+        std::vector<ContentError> errors;
+        GameObject* root = engine.content().InstantiateTemplate(*asset, nullptr, &errors);
+        for (const auto& e : errors) ADD_FAILURE() << e.ToString();
+        return root;
     }
     /// A standing human actor, started (one frame run).
     Behaviour_AI* Human() {

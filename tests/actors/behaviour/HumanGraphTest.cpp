@@ -80,5 +80,13 @@ TEST_F(BehaviourFixture, BothRifleIdleSpellingsLeadToTheRiflePose) {
     }
 }
 
+TEST_F(BehaviourFixture, TheHumanGraphAndTheTestActorsPassTheContentCheck) {
+    for (const ContentError& e : engine.content().CheckAll()) {
+        const bool ours = e.file.find("controllers/Human") != std::string::npos ||
+                          e.file.find("templates/fixtures/actors/") != std::string::npos;
+        if (ours) ADD_FAILURE() << e.ToString();
+    }
+}
+
 }  // namespace
 }  // namespace sniper::test
