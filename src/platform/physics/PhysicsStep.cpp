@@ -40,7 +40,7 @@ btVector3 LocalInertia(const BulletObject& obj, float mass) {
 
 }  // namespace
 
-void PhysicsWorld::Impl::SetKinematic(Rigidbody& rb, BulletObject& obj, bool kinematic) {
+void PhysicsWorld::Impl::SetKinematic(const Rigidbody& rb, BulletObject& obj, bool kinematic) {
     btRigidBody* body = obj.rigid();
     // The broadphase decides pairs when objects join it, so the body joins again.
     RemoveFromWorld(obj);
@@ -59,6 +59,11 @@ void PhysicsWorld::Impl::SetKinematic(Rigidbody& rb, BulletObject& obj, bool kin
     body->updateInertiaTensor();
     body->clearForces();
     AddToWorld(obj);
+}
+
+void PhysicsWorld::Impl::ApplyKind(const Rigidbody& rb) {
+    if (BulletObject* obj = rb.object_; obj && obj->rigid() && obj->kinematic != rb.isKinematic)
+        SetKinematic(rb, *obj, rb.isKinematic);
 }
 
 void PhysicsWorld::Impl::ApplyBodyState(Rigidbody& rb, BulletObject& obj, float dt) {

@@ -48,22 +48,26 @@ void PhysicsWorld::Remove(Rigidbody* rb) { impl_->RemoveBody(rb); }
 
 // Kinematic bodies report no velocity; bodies not yet simulated report what was set.
 Vector3 PhysicsWorld::LinearVelocity(const Rigidbody* rb) const {
+    impl_->ApplyKind(*rb);
     const BulletObject* o = rb->object_;
     if (o && o->kinematic) return Vector3(0);
     return o && o->rigid() ? FromBt(o->rigid()->getLinearVelocity()) : rb->velocity_;
 }
 
 Vector3 PhysicsWorld::AngularVelocity(const Rigidbody* rb) const {
+    impl_->ApplyKind(*rb);
     const BulletObject* o = rb->object_;
     if (o && o->kinematic) return Vector3(0);
     return o && o->rigid() ? FromBt(o->rigid()->getAngularVelocity()) : rb->angularVelocity_;
 }
 
 void PhysicsWorld::SetLinearVelocity(Rigidbody* rb, const Vector3& v) {
+    impl_->ApplyKind(*rb);
     if (BulletObject* o = rb->object_; o && o->rigid() && !o->kinematic) o->rigid()->setLinearVelocity(ToBt(v));
 }
 
 void PhysicsWorld::SetAngularVelocity(Rigidbody* rb, const Vector3& w) {
+    impl_->ApplyKind(*rb);
     if (BulletObject* o = rb->object_; o && o->rigid() && !o->kinematic) o->rigid()->setAngularVelocity(ToBt(w));
 }
 

@@ -59,6 +59,9 @@ public:
 
     // --- the step (PhysicsStep.cpp) ---------------------------------------------------
     void Step(float dt);
+    /// Applies a change of `isKinematic` made since the last step, so that velocities
+    /// read and set right after it act on the body it now is.
+    void ApplyKind(const Rigidbody& rb);
 
     // --- contacts and callbacks (PhysicsContacts.cpp) --------------------------------
     void UpdateContacts();
@@ -115,7 +118,7 @@ private:
     void AddToWorld(BulletObject& obj);
     // the step
     void ApplyBodyState(Rigidbody& rb, BulletObject& obj, float dt);
-    void SetKinematic(Rigidbody& rb, BulletObject& obj, bool kinematic);
+    void SetKinematic(const Rigidbody& rb, BulletObject& obj, bool kinematic);
     void FinishBody(Rigidbody& rb, BulletObject& obj, const btTransform& before, float dt);
 };
 

@@ -165,6 +165,21 @@ TEST_F(PhysicsBodyTest, KinematicBodiesIgnoreForcesUntilTheyAreHandedToPhysics) 
     EXPECT_EQ(rb->transform()->position(), at);
 }
 
+TEST_F(PhysicsBodyTest, AVelocitySetRightAfterLeavingKinematicIsKept) {
+    Rigidbody* rb = MakeBall("Shell", {0, 0, 0});
+    rb->isKinematic = true;
+    rb->useGravity = false;
+    Steps(1);
+    rb->isKinematic = false;
+    rb->SetVelocity({0, 0, 5});
+    EXPECT_EQ(rb->velocity(), Vector3(0, 0, 5));
+    Steps(50);
+    EXPECT_NEAR(rb->transform()->position().z, 5, 1e-3);
+    // And the other way: a body made kinematic reports no velocity at once.
+    rb->isKinematic = true;
+    EXPECT_EQ(rb->velocity(), Vector3(0));
+}
+
 TEST_F(PhysicsBodyTest, AKinematicBodyPushesADynamicOne) {
     GameObject* pusher = MakeBox("Pusher", {-2, 0, 0})->gameObject();
     auto* kin = pusher->AddComponent<Rigidbody>();
