@@ -127,6 +127,19 @@ TEST_F(BehaviourFixture, RunAndWalkOnADeadActorChangeNothingButASlowWalkStillApp
     EXPECT_FLOAT_EQ(Agent(ai)->speed, 0.5f);
 }
 
+TEST_F(BehaviourFixture, ADeadActorSchedulesNothing) {
+    Behaviour_AI* ai = Human();
+    ASSERT_TRUE(ai);
+    ai->death_fun();
+    for (const char* command : {"halt_every_one", "shoot_at_player", "take_cover_enemy", "move_to_cover_point_fun",
+                                "death_target_with_passive_fun", "OnMuzzle"})
+        ai->CallMethod(command);
+    EXPECT_FALSE(ai->IsInvoking());
+    Advance(5.0f);
+    EXPECT_TRUE(Anim(ai)->IsEnabled());  // no halt froze the corpse
+    EXPECT_FALSE(ai->transform()->GetChild(3)->gameObject()->activeSelf());
+}
+
 TEST_F(BehaviourFixture, MoveOnADeadActorRestoresTheAnimationButNotTheSpeed) {
     Behaviour_AI* ai = Actor("walk: true");
     ASSERT_TRUE(ai);

@@ -45,6 +45,7 @@ TEST_F(YardFixture, AWalkerReachesEachWaypointInOrderAndLoops) {
     for (float d : missedBy) EXPECT_LT(d, 0.6f);  // each point reached before the next is taken
     EXPECT_FLOAT_EQ(Agent(guard)->speed, 1.8f);
     EXPECT_EQ(Anim(guard)->CurrentStateName(), "Walk");
+    EXPECT_NEAR(GuardAt().y, 0.9f, 0.15f);  // the body stands on the yard (the mesh lies up to 0.1 m above it)
 }
 
 TEST_F(YardFixture, ASingleWaypointIsTargetedAgainAndAgain) {
