@@ -188,12 +188,12 @@ void GameStat::Check_LevelComplete_Analytics() {
 
     Component* stats = MissionAnalytics();
     if (Component* player = ComponentField(stats, "playerDamage"))
-        AnalyticCounters::playerHealth = static_cast<int>(byname::FloatField(player, "hp"));
+        MissionStats::playerHealth = static_cast<int>(byname::FloatField(player, "hp"));
 
-    AnalyticCounters::totalTimeTakenByLevel =
-        static_cast<int>(std::trunc(Time::time())) - AnalyticCounters::totalTimeTakenByLevel;
+    MissionStats::totalTimeTakenByLevel =
+        static_cast<int>(std::trunc(Time::time())) - MissionStats::totalTimeTakenByLevel;
     for (int n = 0; n < keys::kGunCount; ++n)
-        if (Prefs().GetInt(keys::Composed(keys::gun, n)) == 1) ++AnalyticCounters::totalGunsPurchased;
+        if (Prefs().GetInt(keys::Composed(keys::gun, n)) == 1) ++MissionStats::totalGunsPurchased;
 
     const int mode = CurrentMode();
     keys::Key selected = keys::SelectedKey(mode);
@@ -203,11 +203,11 @@ void GameStat::Check_LevelComplete_Analytics() {
     // Zombie mode has no numbered missions; its results are reported by the zombie game.
     if (!name.empty())
         EngineAnalytics::Send(name, {{"level_index", level},
-                                     {"total_gun_purchased", AnalyticCounters::totalGunsPurchased},
-                                     {"total_Time_Taken", AnalyticCounters::totalTimeTakenByLevel},
-                                     {"total_level_failed", AnalyticCounters::totalNumberOfFailed},
-                                     {"total_bullets_fired", AnalyticCounters::numberOfBulletsFired}});
-    AnalyticCounters::totalNumberOfFailed = 0;
+                                     {"total_gun_purchased", MissionStats::totalGunsPurchased},
+                                     {"total_Time_Taken", MissionStats::totalTimeTakenByLevel},
+                                     {"total_level_failed", MissionStats::totalNumberOfFailed},
+                                     {"total_bullets_fired", MissionStats::numberOfBulletsFired}});
+    MissionStats::totalNumberOfFailed = 0;
 }
 
 // --- the loss ---------------------------------------------------------------------------

@@ -17,7 +17,7 @@ protected:
     SpineFixture() {
         mode_selection_script::game_mode_number = 0;
         MainMenu::menuPanel = false;
-        AnalyticCounters::ResetAll();
+        ResetMissionStats();
     }
 
     /// The keys of the store writes seen so far, in order.
