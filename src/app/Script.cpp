@@ -79,6 +79,12 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, std::vector<Scri
                     break;
                 }
                 auto eq = w[i].find('=');
+                // A value may hold blanks ("name=Menu Scene"): a word without '=' goes on
+                // the value before it.
+                if (eq == std::string::npos && !c.match.empty()) {
+                    c.match.back().second += " " + w[i];
+                    continue;
+                }
                 if (eq == std::string::npos || eq == 0) { bad = true; break; }
                 c.match.emplace_back(w[i].substr(0, eq), w[i].substr(eq + 1));
             }

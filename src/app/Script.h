@@ -1,7 +1,7 @@
 #pragma once
 // A runner script: one command a line, "#" starts a comment.
 //   wait SECONDS
-//   until EVENT [FIELD=VALUE ...] [within SECONDS]
+//   until EVENT [FIELD=VALUE ...] [within SECONDS]   (a VALUE may hold blanks)
 //   tap PATH | press PATH | release PATH
 //   slider PATH VALUE
 //   swipe DX DY SECONDS

@@ -24,6 +24,7 @@ auto on
     EXPECT_EQ(cmds[1].text, "Ann Lee");
     EXPECT_DOUBLE_EQ(cmds[2].seconds, 2.5);
     EXPECT_EQ(cmds[3].event, "scene");
+    EXPECT_EQ(cmds[3].match.at(0).second, "Menu Scene") << "a value may hold blanks";
     EXPECT_DOUBLE_EQ(cmds[3].seconds, 12);
     EXPECT_EQ(cmds[4].path, "Menu Scene/Canvas/Play btn");
     EXPECT_EQ(cmds[5].path, "HUD/Sensivityslider");
@@ -53,7 +54,7 @@ TEST(Script, EveryBadLineIsReportedWithItsLine) {
     };
     for (const auto& c : cases) {
         std::vector<ScriptError> errors;
-        ParseScript(std::string("wait 1\n") + c.line + "\n", errors);
+        ParseScript(std::string("# first line\n") + c.line + "\n", errors);
         ASSERT_EQ(errors.size(), 1u) << c.line;
         EXPECT_EQ(errors[0].line, 2) << c.line;
         EXPECT_NE(errors[0].message.find(c.says), std::string::npos) << c.line << ": " << errors[0].message;
