@@ -1,0 +1,193 @@
+#include "weapon/GunLinks.h"
+
+#include <functional>
+#include <string>
+
+#include "actors/ComponentByName.h"
+#include "core/StoredKeys.h"
+#include "mission/EnemyCounter.h"
+#include "platform/engine/Engine.h"
+#include "platform/object/World.h"
+#include "platform/scene/Reflection.h"
+#include "platform/store/StoredSettings.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "weapon/Gun.h"
+
+#if __has_include("analytics/AnalyticScript.h")
+#include "analytics/AnalyticScript.h"
+#define SNIPER_HAS_ANALYTIC_SCRIPT 1
+#endif
+#if __has_include("weapon/FPSController.h")
+#include "weapon/FPSController.h"
+#define SNIPER_HAS_FPS_CONTROLLER 1
+#endif
+
+namespace sniper::gunlinks {
+
+namespace {
+
+/// Hands a fixed object to a field reader in place of a path to resolve.
+class AssignContext final : public LoadContext {
+public:
+    explicit AssignContext(GameObject* target) : target_(target) {}
+    bool failed = false;
+    void Error(const ContentNode&, std::string) override { failed = true; }
+    void ResolveObject(const ContentNode&, std::string, std::function<void(GameObject*)> assign) override {
+        assign(target_);
+    }
+    TemplateAsset* FindTemplate(const ContentNode&, std::string_view) override { return nullptr; }
+
+private:
+    GameObject* target_;
+};
+
+/// A reference field's text: "Root/Child" for an object, "Root/Child#Class" for a component.
+std::string RefText(const Component* c, std::string_view field) {
+    std::string text = byname::FieldText(c, field);
+    return text == "none" ? std::string{} : text;
+}
+
+}  // namespace
+
+Component* FindByClass(std::string_view cls, bool includeDisabled) {
+    if (!byname::ClassNamed(cls)) return nullptr;
+    Component* fallback = nullptr;
+    for (Component* c : FindObjectsOfType<Component>(includeDisabled)) {
+        if (!byname::Is(c, cls)) continue;
+        if (c->IsActiveAndEnabled()) return c;
+        if (!fallback) fallback = c;
+    }
+    return includeDisabled ? fallback : nullptr;
+}
+
+Component* FindInChildren(const GameObject* root, std::string_view cls) {
+    if (!root || !byname::ClassNamed(cls)) return nullptr;
+    for (Component* c : root->GetComponentsInChildren<Component>(true))
+        if (byname::Is(c, cls)) return c;
+    return nullptr;
+}
+
+GameObject* ObjectField(const Component* c, std::string_view field) {
+    std::string text = RefText(c, field);
+    if (text.empty()) return nullptr;
+    std::string path = text.substr(0, text.find('#'));
+    return GameObject::Find(path, true);
+}
+
+Component* ComponentField(const Component* c, std::string_view field) {
+    std::string text = RefText(c, field);
+    auto hash = text.find('#');
+    if (hash == std::string::npos) return nullptr;
+    GameObject* go = GameObject::Find(text.substr(0, hash), true);
+    return go ? go->GetComponent(std::string_view(text).substr(hash + 1)) : nullptr;
+}
+
+bool SetObjectField(Component* c, std::string_view field, GameObject* go) {
+    if (!c || !c->Class()) return false;
+    const FieldInfo* f = c->Class()->FindField(field);
+    if (!f || !f->load || f->typeName != "object") return false;
+    ContentNode node;
+    node.kind = ContentNode::Kind::Scalar;
+    node.scalar = go ? go->name() : "none";
+    AssignContext ctx(go);
+    f->load(*c, node, ctx);
+    return !ctx.failed;
+}
+
+// --- the mission -------------------------------------------------------------------------
+
+bool EnemiesLeft(int& count) {
+    EnemyCounter* counter = EnemyCounter::instance.get();
+    count = counter ? counter->TotalEnemies() : 0;
+    return counter != nullptr;
+}
+
+void MissionFail() { byname::Call(FindByClass("GameStat", true), "MainFail"); }
+
+void WaitForBullet() { byname::Call(FindByClass("mission_initial_work", true), "wait_for_bullet_hit_fun"); }
+
+bool BulletLimitReached(int fired) {
+    Component* roster = FindByClass("mission_initial_work", true);
+    if (!roster || !byname::BoolField(roster, "bullet_check")) return false;
+    int limit = 0;
+    if (!ParseInt(byname::FieldText(roster, "bullets_check_number"), limit)) return false;
+    return fired >= limit;
+}
+
+void SuspenseMusic() { byname::Call(FindByClass("SoundControllerGamePlay", true), "suspense_music"); }
+
+void CountShotForAnalytics() {
+#ifdef SNIPER_HAS_ANALYTIC_SCRIPT
+    AnalyticScript::numberOfBulletsFired += 1;
+#endif
+}
+
+bool InTutorial() { return Prefs().GetInt(keys::GameStates) == 0; }
+
+void HideBanners() { byname::Call(FindByClass("AdsManager_Mediation", true), "HideBanners", CallArg{false}); }
+
+void ShowTopBanner() {
+    // The small banner at the top: a kind and a position, which a call by name cannot
+    // carry. when AdsManager_Mediation exists: ShowBanner(SmallBannerType, Top).
+}
+
+// --- the HUD and the briefing ------------------------------------------------------------
+
+Component* Hud() { return FindByClass("UIManager", true); }
+
+Slider* HudZoomSlider(const Component* hud) {
+    if (Component* c = ComponentField(hud, "zoomSlider")) return dynamic_cast<Slider*>(c);
+    GameObject* go = ObjectField(hud, "zoomSlider");
+    return go ? go->GetComponent<Slider>() : nullptr;
+}
+
+Text* HudBulletCounter(const Component* hud) {
+    if (Component* c = ComponentField(hud, "bullet_counter_text")) return dynamic_cast<Text*>(c);
+    GameObject* go = ObjectField(hud, "bullet_counter_text");
+    return go ? go->GetComponent<Text>() : nullptr;
+}
+
+GameObject* BriefingFpsCamera() { return ObjectField(FindByClass("mission_briefing_script", true), "fps_camera"); }
+
+// --- zombie mode -----------------------------------------------------------------------------
+
+bool ZombieShells(int& shells) {
+    Component* zombie = FindByClass("Level_zombie_work", true);
+    shells = 0;
+    return zombie && ParseInt(byname::FieldText(zombie, "bullets"), shells);
+}
+
+void ChangeWeapon(int code) { byname::Call(FindByClass("Level_zombie_work", true), "change_weapon", CallArg{code}); }
+
+Gun* ZombieMortar() {
+    return dynamic_cast<Gun*>(ComponentField(FindByClass("ZombieModeManager", true), "mortar"));
+}
+
+// --- the look controller -----------------------------------------------------------------
+
+void LookKick(Component* look, float degrees) {
+#ifdef SNIPER_HAS_FPS_CONTROLLER
+    if (auto* fps = dynamic_cast<FPSController*>(look)) fps->stunY = degrees;
+#else
+    byname::SetField(look, "stunY", std::to_string(degrees));
+#endif
+}
+
+void LookSensitivity(Component* look, float multiplier) {
+#ifdef SNIPER_HAS_FPS_CONTROLLER
+    if (auto* fps = dynamic_cast<FPSController*>(look)) fps->sensitivityXMult = fps->sensitivityYMult = multiplier;
+#else
+    std::string text = std::to_string(multiplier);
+    byname::SetField(look, "sensitivityXMult", text);
+    byname::SetField(look, "sensitivityYMult", text);
+#endif
+}
+
+void LookShowGunView(Component* look, bool show) { byname::Call(look, "HideGun", CallArg{show}); }
+
+void LookHoldBreath(Component* look, float target) {
+    byname::SetField(look, "breathHolderValtarget", std::to_string(target));
+}
+
+}  // namespace sniper::gunlinks

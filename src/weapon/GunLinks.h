@@ -1,0 +1,80 @@
+#pragma once
+// What the gun needs from the rest of the mission: the referee, the roster, the target
+// counter, the HUD, the briefing's cameras, the music, the ad client, zombie mode and the
+// look controller. Those classes live in other folders and some arrive later; they are
+// reached here by their reflected class name, so each call works as soon as the class is
+// registered and does nothing while a scene does not carry it. Class-wide values cannot be
+// reached by name; they are used directly once their headers are part of the build.
+//
+// None of these look-ups is meant for a per-frame path: they run on shots, zoom changes,
+// arming and weapon switches.
+
+#include <string_view>
+
+#include "platform/object/Component.h"
+#include "platform/object/GameObject.h"
+
+namespace sniper {
+class Gun;
+class Slider;
+class Text;
+}  // namespace sniper
+
+namespace sniper::gunlinks {
+
+// --- generic reflection helpers -------------------------------------------------------------
+/// The first component of class `cls` (or derived) in the loaded scenes. Enabled ones on
+/// active objects come first; with `includeDisabled`, a disabled or inactive one is
+/// returned when no live one exists.
+Component* FindByClass(std::string_view cls, bool includeDisabled = false);
+/// The first component of class `cls` on `root` or below it (inactive ones included).
+Component* FindInChildren(const GameObject* root, std::string_view cls);
+/// The object held by reference field `field` of `c` (an object or component field).
+GameObject* ObjectField(const Component* c, std::string_view field);
+/// The component held by component field `field` of `c`.
+Component* ComponentField(const Component* c, std::string_view field);
+/// Sets object field `field` of `c` to `go`; false when `c` has no such field.
+bool SetObjectField(Component* c, std::string_view field, GameObject* go);
+
+// --- the mission -----------------------------------------------------------------------------
+/// Targets still to kill, and whether a target counter exists at all.
+bool EnemiesLeft(int& count);
+/// The referee fails the mission (`GameStat.MainFail`).
+void MissionFail();
+/// Every actor of the roster waits for the decisive bullet.
+void WaitForBullet();
+/// The roster's bullet limit is set and `fired` reaches it.
+bool BulletLimitReached(int fired);
+/// The gameplay music switches to suspense.
+void SuspenseMusic();
+/// Counts one shot for the mission's analytics.
+void CountShotForAnalytics();
+/// The tutorial mission is being played ("GameStates" still 0).
+bool InTutorial();
+/// The ad client hides every banner / shows the small banner at the top.
+void HideBanners();
+void ShowTopBanner();
+
+// --- the HUD and the briefing --------------------------------------------------------------
+/// The mission HUD (UIManager), or nullptr.
+Component* Hud();
+Slider* HudZoomSlider(const Component* hud);
+Text* HudBulletCounter(const Component* hud);
+/// The briefing's player camera object (`fps_camera`), or nullptr.
+GameObject* BriefingFpsCamera();
+
+// --- zombie mode -----------------------------------------------------------------------------
+/// Shells the zombie mode grants the mortar; false without zombie mode.
+bool ZombieShells(int& shells);
+/// Zombie mode follows a weapon change (28 = the mortar).
+void ChangeWeapon(int code);
+/// The zombie mode's mortar, or nullptr.
+Gun* ZombieMortar();
+
+// --- the look controller (FPSController) --------------------------------------------------
+void LookKick(Component* look, float degrees);
+void LookSensitivity(Component* look, float multiplier);
+void LookShowGunView(Component* look, bool show);
+void LookHoldBreath(Component* look, float target);
+
+}  // namespace sniper::gunlinks

@@ -1,0 +1,152 @@
+// Zoom (field of view, look sensitivity, the scope's pop-in, banners), the head-shot badge
+// and the blood at a wound.
+
+#include <gtest/gtest.h>
+
+#include "core/StoredKeys.h"
+#include "mission/EnemyCounter.h"
+#include "platform/engine/Engine.h"
+#include "platform/object/World.h"
+#include "platform/store/StoredSettings.h"
+#include "platform/ui/Slider.h"
+#include "weapon/GunMecanim.h"
+#include "weapon/WeaponFixture.h"
+
+namespace sniper::test {
+namespace {
+
+using ZoomTest = WeaponTest;
+
+GameObject* Overlay(const char* name) {
+    return GameObject::Find(std::string("fixture_mission(Clone)/Overlay/") + name, true);
+}
+
+struct ZoomCase {
+    float slider;
+    bool zooming;
+    float fieldOfView;
+    float sensitivity;  // zoomed multiplier for MouseSensitive 1 (unchanged when not zooming)
+};
+
+TEST_F(ZoomTest, TheSliderSetsTheFieldOfViewAndSlowsTheLookInProportion) {
+    ASSERT_NE(LoadMission(), nullptr);
+    GunMecanim* g = gun();
+    Slider* zoom = zoomSlider();
+    ASSERT_FLOAT_EQ(zoom->maxValue, -10.0f);  // armed: the narrowest view is 10 degrees
+
+    const ZoomCase cases[] = {
+        {-10, true, 10, 0.16f},
+        {-25, true, 25, 0.40f},
+        {-39, true, 39, 0.624f},
+        {-40, false, 40, 0.624f},  // at the minimum: not zooming, the plain view
+        {-20, true, 20, 0.32f},
+    };
+    for (const ZoomCase& c : cases) {
+        SCOPED_TRACE(c.slider);
+        zoom->SetValue(c.slider);
+        EXPECT_EQ(g->Zooming, c.zooming);
+        EXPECT_FLOAT_EQ(g->NormalCamera->fieldOfView, c.fieldOfView);
+        EXPECT_NEAR(g->MouseSensitiveZoom, c.sensitivity, 1e-5f);
+        EXPECT_EQ(Overlay("Scope")->activeSelf(), c.zooming);
+        EXPECT_EQ(Overlay("Dot")->activeSelf(), !c.zooming);
+    }
+
+    g->MouseSensitive = 0.5f;
+    zoom->SetValue(-10);
+    EXPECT_NEAR(g->MouseSensitiveZoom, 0.08f, 1e-5f);
+}
+
+TEST_F(ZoomTest, AfterAZoomOutTheScopePopsInAFifthOfASecondAfterZoomingIn) {
+    ASSERT_NE(LoadMission(), nullptr);
+    Slider* zoom = zoomSlider();
+    Transform* scope = Overlay("Scope")->transform();
+
+    zoom->SetValue(-20);
+    zoom->SetValue(-40);
+    EXPECT_TRUE(gun()->ScopeFlag);
+    zoom->SetValue(-20);
+    EXPECT_EQ(scope->localScale(), (Vector3{0, 0, 0}));
+    Advance(0.15f);
+    EXPECT_EQ(scope->localScale(), (Vector3{0, 0, 0}));
+    Advance(0.1f);
+    EXPECT_EQ(scope->localScale(), (Vector3{1.1f, 1.1f, 1.1f}));
+    EXPECT_FALSE(gun()->ScopeFlag);
+
+    // Moving the slider while zoomed does not hide it again.
+    zoom->SetValue(-15);
+    EXPECT_EQ(scope->localScale(), (Vector3{1.1f, 1.1f, 1.1f}));
+}
+
+TEST_F(ZoomTest, OutsideTheTutorialZoomingInDropsTheBannerAndZoomingOutWantsItBack) {
+    Prefs().SetInt(keys::GameStates, 3);
+    ASSERT_NE(LoadMission(), nullptr);
+    GunMecanim* g = gun();
+    zoomSlider()->SetValue(-20);
+    EXPECT_FALSE(g->isBannerShow);
+    zoomSlider()->SetValue(-40);
+    EXPECT_TRUE(g->isBannerShow);
+}
+
+TEST_F(ZoomTest, InTheTutorialZoomingLeavesTheBannersAlone) {
+    Prefs().SetInt(keys::GameStates, 0);
+    ASSERT_NE(LoadMission(), nullptr);
+    GunMecanim* g = gun();
+    zoomSlider()->SetValue(-20);
+    EXPECT_TRUE(g->isBannerShow);
+    g->isBannerShow = false;
+    zoomSlider()->SetValue(-40);
+    EXPECT_FALSE(g->isBannerShow);
+}
+
+TEST_F(ZoomTest, SwitchingTheGunOffOrOnEndsTheZoomFlag) {
+    ASSERT_NE(LoadMission(), nullptr);
+    GunMecanim* g = gun();
+    zoomSlider()->SetValue(-20);
+    g->IndexZoom = 2;
+    g->SetActive(false);
+    EXPECT_FALSE(Gun::Active);
+    EXPECT_FALSE(g->Zooming);
+    EXPECT_EQ(g->IndexZoom, 0);
+    g->SetActive(true);
+    EXPECT_TRUE(Gun::Active);
+    EXPECT_TRUE(g->gameObject()->activeSelf());
+}
+
+// --- head-shot badge and blood ----------------------------------------------------------------
+
+TEST_F(ZoomTest, AHeadShotShowsTheBadgeWithItsSoundForASecondAndAHalf) {
+    ASSERT_NE(LoadMission(), nullptr);
+    AddCounter(3);
+    gun()->head_shot_responsive();
+    EXPECT_TRUE(Overlay("HeadshotBadge")->activeSelf());
+    Frames(1);
+    EXPECT_EQ(trace.Count("sound", {{"clip", "zoom_in"}}), 1u);
+    Advance(1.4f);
+    EXPECT_TRUE(Overlay("HeadshotBadge")->activeSelf());
+    Advance(0.2f);
+    EXPECT_FALSE(Overlay("HeadshotBadge")->activeSelf());
+}
+
+TEST_F(ZoomTest, TheHeadShotThatEndsTheMissionIsSilent) {
+    ASSERT_NE(LoadMission(), nullptr);
+    AddCounter(1);
+    gun()->head_shot_responsive();
+    EXPECT_TRUE(Overlay("HeadshotBadge")->activeSelf());
+    Frames(1);
+    EXPECT_EQ(trace.Count("sound", {{"clip", "zoom_in"}}), 0u);
+}
+
+TEST_F(ZoomTest, BloodAppearsAtTheWoundAndOnlyTheSprayFades) {
+    ASSERT_NE(LoadMission(), nullptr);
+    gun()->Set_Clot(1, 2, 3);
+    for (const char* name : {"Blood", "GroundBlood"}) {
+        EXPECT_TRUE(Overlay(name)->activeSelf()) << name;
+        EXPECT_EQ(Overlay(name)->transform()->position(), (Vector3{1, 2, 3})) << name;
+    }
+    Advance(3.1f);
+    EXPECT_FALSE(Overlay("Blood")->activeSelf());
+    EXPECT_TRUE(Overlay("GroundBlood")->activeSelf());
+}
+
+}  // namespace
+}  // namespace sniper::test
