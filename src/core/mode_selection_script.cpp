@@ -142,8 +142,6 @@ void mode_selection_script::Awake() {
     instance = this;
 }
 
-void mode_selection_script::Start() { instance = this; }
-
 void mode_selection_script::OnEnable() {
     change_color(kCampaignTab);
     modes_locking_check();

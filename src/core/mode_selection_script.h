@@ -43,7 +43,9 @@ public:
     static constexpr const char* kZombieScene = "AirportAbandonednight";
 
     static inline int game_mode_number = 0;            ///< the current play mode (process-wide)
-    static inline Ref<mode_selection_script> instance;  ///< the well-known instance
+    /// The well-known instance, published when the panel first exists (it wakes on its
+    /// first showing), so a screen that has just shown the panel can reach it at once.
+    static inline Ref<mode_selection_script> instance;
 
     // --- designer references --------------------------------------------------------
     Ref<GameObject> campaign_main_btn, zombie_main_btn, brave_heart_main_btn, arcade_main_btn;
@@ -67,7 +69,6 @@ public:
     std::string _scene_name;            ///< the scene to load
 
     void Awake() override;
-    void Start() override;
     /// The panel opens on the campaign tab with the locks refreshed.
     void OnEnable() override;
     void OnDestroy() override;

@@ -168,6 +168,19 @@ TEST_F(ModeSelectionTest, OpeningShowsTheCampaignTabAndTheLockedLooksOfLockedMod
     EXPECT_EQ(mode_selection_script::instance.get(), Find("Modes")->GetComponent<mode_selection_script>());
 }
 
+TEST_F(ModeSelectionTest, AScreenThatHasJustShownThePanelCanPickItsTabInTheSameStep) {
+    engine.store().SetInt(keys::mode_arcade_lock, 1);
+    GameObject* root = Load(kPanel);
+    ASSERT_FALSE(mode_selection_script::instance);
+    root->SetActive(true);  // as the level selection's arcade button does, then at once:
+    ASSERT_TRUE(mode_selection_script::instance);
+    mode_selection_script::instance->modes_locking_check();
+    mode_selection_script::instance->change_color(mode_selection_script::kArcadeTab);
+    EXPECT_TRUE(On("Modes/Panels/Arcade"));
+    EXPECT_FALSE(On("Modes/Panels/Campaign"));
+    EXPECT_EQ(Looks("Arcade"), "100");
+}
+
 TEST_F(ModeSelectionTest, ALockedTabShowsItsPanelUnderTheLockedAnimationAndAnUnlockedOneWithout) {
     engine.store().SetInt(keys::mode_brave_heart_lock, 1);
     auto* modes = Open();
