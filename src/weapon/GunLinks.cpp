@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/ComponentByName.h"
+#include "core/AnalyticCounters.h"
 #include "core/StoredKeys.h"
 #include "mission/EnemyCounter.h"
 #include "platform/engine/Engine.h"
@@ -14,14 +15,6 @@
 #include "platform/ui/Text.h"
 #include "weapon/Gun.h"
 
-#if __has_include("analytics/AnalyticScript.h")
-#include "analytics/AnalyticScript.h"
-#define SNIPER_HAS_ANALYTIC_SCRIPT 1
-#endif
-#if __has_include("weapon/FPSController.h")
-#include "weapon/FPSController.h"
-#define SNIPER_HAS_FPS_CONTROLLER 1
-#endif
 
 namespace sniper::gunlinks {
 
@@ -117,11 +110,7 @@ bool BulletLimitReached(int fired) {
 
 void SuspenseMusic() { byname::Call(FindByClass("SoundControllerGamePlay", true), "suspense_music"); }
 
-void CountShotForAnalytics() {
-#ifdef SNIPER_HAS_ANALYTIC_SCRIPT
-    AnalyticScript::numberOfBulletsFired += 1;
-#endif
-}
+void CountShotForAnalytics() { MissionStats::numberOfBulletsFired += 1; }
 
 bool InTutorial() { return Prefs().GetInt(keys::GameStates) == 0; }
 
@@ -166,22 +155,12 @@ Gun* ZombieMortar() {
 
 // --- the look controller -----------------------------------------------------------------
 
-void LookKick(Component* look, float degrees) {
-#ifdef SNIPER_HAS_FPS_CONTROLLER
-    if (auto* fps = dynamic_cast<FPSController*>(look)) fps->stunY = degrees;
-#else
-    byname::SetField(look, "stunY", std::to_string(degrees));
-#endif
-}
+void LookKick(Component* look, float degrees) { byname::SetField(look, "stunY", std::to_string(degrees)); }
 
 void LookSensitivity(Component* look, float multiplier) {
-#ifdef SNIPER_HAS_FPS_CONTROLLER
-    if (auto* fps = dynamic_cast<FPSController*>(look)) fps->sensitivityXMult = fps->sensitivityYMult = multiplier;
-#else
     std::string text = std::to_string(multiplier);
     byname::SetField(look, "sensitivityXMult", text);
     byname::SetField(look, "sensitivityYMult", text);
-#endif
 }
 
 void LookShowGunView(Component* look, bool show) { byname::Call(look, "HideGun", CallArg{show}); }

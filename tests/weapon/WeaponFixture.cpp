@@ -2,6 +2,7 @@
 
 #include "actors/DamageManager.h"
 #include "arsenal/GlobalManager.h"
+#include "core/AnalyticCounters.h"
 #include "mission/EnemyCounter.h"
 #include "platform/object/World.h"
 #include "platform/scene/ContentLibrary.h"
@@ -16,6 +17,7 @@ WeaponTest::WeaponTest() {
     Gun::Active = true;
     Gun::Var1 = Gun::dummyVar = 0;
     Gun::HeadshotCounter = Gun::BodyShotCounter = Gun::running_killing_counter = 0;
+    ResetMissionStats();
 
     chosen.gunIndex = 0;
     chosen.gunName = "Test Rifle";
