@@ -32,6 +32,7 @@ struct BulletObject {
     float mass = 0.0f;            // as built (bodies)
     std::uint64_t poseSignature = 0;  // the body's transform chain at the last sync
     Vector3 bodyScale{1, 1, 1};       // the body's lossy scale its compound was built at
+    bool aabbDirty = false;           // a compound child moved since the bounds were taken
 
     Collider* ColliderAt(int childIndex) const {
         if (!isBody) return colliders.empty() ? nullptr : colliders.front();

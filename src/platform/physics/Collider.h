@@ -53,6 +53,7 @@ private:
     std::uint64_t poseSignature_ = 0;  // pose chain seen at the last sync (to its body, if any)
     std::uint64_t structureSignature_ = 0;  // parent chain when bound (reparenting rebinds)
     Rigidbody* owner_ = nullptr;       // the body it was bound to, if any
+    std::size_t listIndex_ = 0;        // its place in the world's list of colliders
 };
 
 }  // namespace sniper

@@ -32,7 +32,7 @@ btTransform ChildPose(const Collider* c, const btTransform& bodyPose) { return b
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
-    // Static colliders sleep and are re-boxed only when they move (see SyncPoses).
+    // Static colliders sleep and are re-boxed only when they move (see SyncColliders).
     world.setForceUpdateAllAabbs(false);
     world.setGravity(ToBt(owner.gravity()));
 }
@@ -59,6 +59,8 @@ void PhysicsWorld::Impl::AddCollider(Collider* c) {
     c->world_ = &owner;
     c->serial_ = nextSerial++;
     colliders[c->serial_] = c;
+    c->listIndex_ = colliderList.size();
+    colliderList.push_back(c);
     pendingColliders.insert(c->serial_);
 }
 
@@ -67,6 +69,10 @@ void PhysicsWorld::Impl::RemoveCollider(Collider* c) {
     DropPairsOf(c->serial_);
     Unbind(c);
     colliders.erase(c->serial_);
+    Collider* last = colliderList.back();
+    colliderList[c->listIndex_] = last;
+    last->listIndex_ = c->listIndex_;
+    colliderList.pop_back();
     pendingColliders.erase(c->serial_);
     c->world_ = nullptr;
     c->serial_ = 0;
@@ -125,6 +131,7 @@ void PhysicsWorld::Impl::Detach() {
         rb->object_ = nullptr;
     }
     colliders.clear();
+    colliderList.clear();
     bodies.clear();
     singles.clear();
     bodyObjects.clear();
@@ -295,59 +302,64 @@ void PhysicsWorld::Impl::Bind() {
         if (auto it = bodies.find(serial); it != bodies.end()) RebuildBody(it->second);
 }
 
-// Finds colliders whose place, kind or shape changed since they were bound.
-void PhysicsWorld::Impl::CheckColliders() {
-    for (auto& [serial, c] : colliders) {
-        if (pendingColliders.count(serial)) continue;
+// One walk up each collider's transforms finds what changed since it was bound: its
+// place in the hierarchy or its kind (rebind), its shape or scale (rebuild), or only
+// its pose, which is brought into Bullet here.
+void PhysicsWorld::Impl::SyncColliders() {
+    for (Collider* c : colliderList) {
+        const std::uint64_t serial = c->serial_;
         BulletObject* obj = c->object_;
         if (!obj) {
             pendingColliders.insert(serial);
             continue;
         }
         const bool single = c->childIndex_ < 0;
+        Rigidbody* rb = single ? nullptr : obj->owner;
         const Transform* t = c->transform();
+        const ChainSignatures sig = Signatures(t, rb ? rb->transform() : nullptr);
         // A compound child is always solid; a single is what its flag was when bound.
-        if (Signatures(t).structure != c->structureSignature_ || c->isTrigger != (single && obj->trigger)) {
+        if (sig.structure != c->structureSignature_ || c->isTrigger != (single && obj->trigger)) {
             pendingColliders.insert(serial);
             continue;
         }
         const std::size_t i = single ? 0 : static_cast<std::size_t>(c->childIndex_);
-        if (i >= obj->geometries.size()) continue;  // a compound slot waiting for its rebuild
-        bool reshape = !(c->Geometry() == obj->geometries[i]);
+        if (i >= obj->geometries.size() || (rb && dirtyBodies.count(rb->serial_))) continue;  // rebuilt anyway
+        const bool moved = sig.pose != c->poseSignature_;
         // Scale lives in the transforms: look at it only when the pose chain moved.
-        const std::uint64_t pose = single ? Signatures(t).pose : Signatures(t, obj->owner->transform()).pose;
-        if (!reshape && pose != c->poseSignature_) reshape = !SameScale(t->lossyScale(), obj->scales[i]);
-        if (!reshape) continue;
-        if (single) pendingColliders.insert(serial);
-        else dirtyBodies.insert(obj->owner->serial_);
+        if (!(c->Geometry() == obj->geometries[i]) || (moved && !SameScale(t->lossyScale(), obj->scales[i]))) {
+            if (single) pendingColliders.insert(serial);
+            else dirtyBodies.insert(rb->serial_);
+            continue;
+        }
+        if (!moved) continue;
+        c->poseSignature_ = sig.pose;
+        if (single) {
+            obj->object->setWorldTransform(ShapePose(c));
+            obj->object->setInterpolationWorldTransform(obj->object->getWorldTransform());
+            world.updateSingleAabb(obj->object.get());
+        } else {
+            auto* compound = static_cast<btCompoundShape*>(obj->shape.get());
+            compound->updateChildTransform(static_cast<int>(i), ChildPose(c, BodyPose(rb)), true);
+            obj->aabbDirty = true;
+        }
     }
 }
 
 void PhysicsWorld::Impl::Prepare() {
-    CheckColliders();
+    SyncColliders();
     Bind();
-    SyncPoses();
+    SyncBodies();
 }
 
 // --- poses -----------------------------------------------------------------------------
 
-void PhysicsWorld::Impl::SyncPoses() {
-    for (auto& [serial, obj] : singles) {
-        Collider* c = obj->colliders.front();
-        const std::uint64_t pose = Signatures(c->transform()).pose;
-        if (pose == c->poseSignature_) continue;
-        obj->object->setWorldTransform(ShapePose(c));
-        obj->object->setInterpolationWorldTransform(obj->object->getWorldTransform());
-        world.updateSingleAabb(obj->object.get());
-        c->poseSignature_ = pose;
-    }
+void PhysicsWorld::Impl::SyncBodies() {
     std::vector<Rigidbody*> rescaled;
     for (auto& [serial, objPtr] : bodyObjects) {
         BulletObject& obj = *objPtr;
         btRigidBody* body = obj.rigid();
         if (!body) continue;
         Rigidbody* rb = obj.owner;
-        bool moved = false;
         if (const std::uint64_t pose = Signatures(rb->transform()).pose; pose != obj.poseSignature) {
             // Moved by game code (transform, MovePosition, an agent, a parent).
             const btTransform p = BodyPose(rb);
@@ -356,20 +368,11 @@ void PhysicsWorld::Impl::SyncPoses() {
             // (and pushes what it meets); a dynamic one is placed there outright.
             if (!obj.kinematic) body->setInterpolationWorldTransform(p);
             obj.poseSignature = pose;
-            moved = true;
+            obj.aabbDirty = true;
             if (!SameScale(rb->transform()->lossyScale(), obj.bodyScale)) rescaled.push_back(rb);
         }
-        auto* compound = static_cast<btCompoundShape*>(obj.shape.get());
-        for (std::size_t i = 0; i < obj.colliders.size(); ++i) {
-            Collider* c = obj.colliders[i];
-            if (!c) continue;
-            const std::uint64_t local = Signatures(c->transform(), rb->transform()).pose;
-            if (local == c->poseSignature_) continue;
-            compound->updateChildTransform(static_cast<int>(i), ChildPose(c, body->getWorldTransform()), true);
-            c->poseSignature_ = local;
-            moved = true;
-        }
-        if (moved) world.updateSingleAabb(body);
+        if (obj.aabbDirty) world.updateSingleAabb(body);
+        obj.aabbDirty = false;
     }
     for (Rigidbody* rb : rescaled) RebuildBody(rb);
 }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -77,27 +76,55 @@ struct AllHits : btCollisionWorld::RayResultCallback {
     }
 };
 
-struct Overlaps : btCollisionWorld::ContactResultCallback {
+// Whether a sphere (world centre, radius) touches or holds a convex shape at `pose`.
+bool SphereTouches(const btCollisionShape* shape, const btTransform& pose, const btVector3& center, float radius) {
+    const btVector3 p = pose.invXform(center);
+    switch (shape->getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE: {
+            const btVector3 h = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+            btVector3 nearest(std::clamp(p.x(), -h.x(), h.x()), std::clamp(p.y(), -h.y(), h.y()),
+                              std::clamp(p.z(), -h.z(), h.z()));
+            return (p - nearest).length() <= radius + kOverlapSlop;
+        }
+        case SPHERE_SHAPE_PROXYTYPE:
+            return p.length() <= radius + static_cast<const btSphereShape*>(shape)->getRadius() + kOverlapSlop;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+            btVector3 onAxis(0, 0, 0);
+            onAxis[capsule->getUpAxis()] =
+                std::clamp(p[capsule->getUpAxis()], -capsule->getHalfHeight(), capsule->getHalfHeight());
+            return (p - onAxis).length() <= radius + capsule->getRadius() + kOverlapSlop;
+        }
+        default:
+            return false;
+    }
+}
+
+// The broadphase hands over every object whose bounds meet the sphere's box; each of
+// its colliders is then tested exactly.
+struct Overlaps : btBroadphaseAabbCallback {
     const PhysicsWorld::Impl& impl;
-    const btCollisionObject* probe;
+    btVector3 center;
+    float radius;
     int layerMask;
     bool includeTriggers;
     std::vector<Collider*> found;
-    std::set<const Collider*> seen;
 
-    Overlaps(const PhysicsWorld::Impl& i, const btCollisionObject* p, int mask, bool triggers)
-        : impl(i), probe(p), layerMask(mask), includeTriggers(triggers) {}
+    Overlaps(const PhysicsWorld::Impl& i, const btVector3& c, float r, int mask, bool triggers)
+        : impl(i), center(c), radius(r), layerMask(mask), includeTriggers(triggers) {}
 
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
-
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
-        if (cp.getDistance() > kOverlapSlop) return 0;
-        const bool probeFirst = w0->getCollisionObject() == probe;
-        const BulletObject* obj = ObjectOf((probeFirst ? w1 : w0)->getCollisionObject());
-        Collider* c = obj ? obj->ColliderAt(probeFirst ? index1 : index0) : nullptr;
-        if (c && Accepts(impl, c, layerMask, includeTriggers) && seen.insert(c).second) found.push_back(c);
-        return 0;
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const BulletObject* obj = ObjectOf(o);
+        if (!obj) return true;
+        const int count = obj->isBody ? static_cast<int>(obj->colliders.size()) : 1;
+        for (int child = 0; child < count; ++child) {
+            Collider* c = obj->ColliderAt(child);
+            if (!c || !Accepts(impl, c, layerMask, includeTriggers)) continue;
+            auto [shape, pose] = ChildShape(o, obj->isBody ? child : -1);
+            if (SphereTouches(shape, pose, center, radius)) found.push_back(c);
+        }
+        return true;
     }
 };
 
@@ -120,12 +147,9 @@ std::vector<Collider*> PhysicsWorld::Impl::OverlapSphere(const Vector3& center, 
                                                          bool includeTriggers) {
     if (!(radius >= 0) || !std::isfinite(radius)) return {};
     Prepare();
-    btSphereShape sphere(std::max(radius, 1e-4f));
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-    Overlaps cb(*this, &probe, layerMask, includeTriggers);
-    world.contactTest(&probe, cb);
+    const btVector3 c = ToBt(center), reach(radius + kOverlapSlop, radius + kOverlapSlop, radius + kOverlapSlop);
+    Overlaps cb(*this, c, radius, layerMask, includeTriggers);
+    broadphase.aabbTest(c - reach, c + reach, cb);
     return std::move(cb.found);
 }
 

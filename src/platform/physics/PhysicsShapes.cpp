@@ -65,10 +65,12 @@ btTransform BodyPose(const Rigidbody* rb) {
 
 ChainSignatures Signatures(const Transform* t, const Transform* stop) {
     ChainSignatures s{1469598103934665603ull, 1469598103934665603ull};
-    for (; t && t != stop; t = t->parent()) {
+    bool below = true;
+    for (; t; t = t->parent()) {
+        if (t == stop) below = false;
         auto id = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(t));
         s.structure = (s.structure ^ id) * 1099511628211ull;
-        s.pose = (s.pose ^ (id + 0x9E3779B97F4A7C15ull * (t->version() + 1ull))) * 1099511628211ull;
+        if (below) s.pose = (s.pose ^ (id + 0x9E3779B97F4A7C15ull * (t->version() + 1ull))) * 1099511628211ull;
     }
     return s;
 }

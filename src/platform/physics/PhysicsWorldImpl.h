@@ -38,7 +38,8 @@ struct ChainSignatures {
     std::uint64_t structure = 0;
     std::uint64_t pose = 0;
 };
-/// Walks from `t` up to (not including) `stop`, or to the root.
+/// One walk from `t` to the root; `pose` covers only the part below `stop` when given
+/// (a collider's pose within its body).
 ChainSignatures Signatures(const Transform* t, const Transform* stop = nullptr);
 
 class PhysicsWorld::Impl {
@@ -91,6 +92,7 @@ public:
 
     std::uint64_t nextSerial = 1;
     std::map<std::uint64_t, Collider*> colliders;  // registered, by serial
+    std::vector<Collider*> colliderList;           // the same, for the per-query walk
     std::map<std::uint64_t, Rigidbody*> bodies;    // registered, by serial
     std::map<std::uint64_t, std::unique_ptr<BulletObject>> singles;     // by collider serial
     std::map<std::uint64_t, std::unique_ptr<BulletObject>> bodyObjects; // by body serial
@@ -110,10 +112,10 @@ private:
     Rigidbody* FindOwner(const Collider* c) const;
     void BindSingle(Collider* c, Rigidbody* owner);
     void RebuildBody(Rigidbody* rb);
-    void CheckColliders();
+    void SyncColliders();
     void DropPairsOf(std::uint64_t serial);
     // poses
-    void SyncPoses();
+    void SyncBodies();
     void RemoveFromWorld(BulletObject& obj);
     void AddToWorld(BulletObject& obj);
     // the step
