@@ -7,6 +7,8 @@
 #include "core/AnalyticCounters.h"
 #include "core/StoredKeys.h"
 #include "mission/EnemyCounter.h"
+#include "mission/GameStat.h"
+#include "mission/SoundControllerGamePlay.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/World.h"
 #include "platform/scene/Reflection.h"
@@ -96,7 +98,9 @@ bool EnemiesLeft(int& count) {
     return counter != nullptr;
 }
 
-void MissionFail() { byname::Call(FindByClass("GameStat", true), "MainFail"); }
+void MissionFail() {
+    if (GameStat* referee = GameStat::instance.get()) referee->MainFail();
+}
 
 void WaitForBullet() { byname::Call(FindByClass("mission_initial_work", true), "wait_for_bullet_hit_fun"); }
 
@@ -108,7 +112,9 @@ bool BulletLimitReached(int fired) {
     return fired >= limit;
 }
 
-void SuspenseMusic() { byname::Call(FindByClass("SoundControllerGamePlay", true), "suspense_music"); }
+void SuspenseMusic() {
+    if (SoundControllerGamePlay* sound = SoundControllerGamePlay::instance.get()) sound->suspense_music();
+}
 
 void CountShotForAnalytics() { MissionStats::numberOfBulletsFired += 1; }
 

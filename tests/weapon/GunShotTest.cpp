@@ -378,10 +378,12 @@ components:
     EXPECT_EQ(Gun::Var1, 2);
 }
 
-TEST_F(ShotTest, FailingThroughTheGunMarksTheOutcome) {
+TEST_F(ShotTest, FailingThroughTheGunMarksTheOutcomeAndLosesTheMission) {
     ASSERT_NE(LoadMission(), nullptr);
+    Load("name: GameStat\ncomponents:\n  - GameStat: {}\n");
     gun()->failed_by_any_mean();
     EXPECT_EQ(Gun::Var1, 2);
+    EXPECT_EQ(trace.Count("result", {{"value", "lost"}}), 1u);
 }
 
 }  // namespace
