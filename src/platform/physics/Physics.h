@@ -1,7 +1,9 @@
 #pragma once
 // Scene queries and world settings for game code. Every call acts on the current
 // engine's physics world and does nothing (no hits, default gravity) without one.
-// Poses moved by transform since the last step are seen by the next query.
+// Poses moved by transform since the last step are seen by the next query. Only enabled
+// colliders on active objects are found. A ray does not hit a collider it starts inside,
+// and rays reach at most 100000 units.
 
 #include <limits>
 #include <vector>
@@ -31,7 +33,8 @@ public:
                                               float maxDistance = kInfinity,
                                               int layerMask = LayerMask::kDefaultRaycastLayers,
                                               bool includeTriggers = true);
-    /// Every collider touching or inside the sphere, each once, in query order.
+    /// Every collider touching, inside or holding the sphere, each once, in query order
+    /// (a body with several colliders in it is found once per collider).
     static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius,
                                                 int layerMask = LayerMask::kAll, bool includeTriggers = true);
 

@@ -183,6 +183,39 @@ TEST_F(PhysicsQueryTest, OverlapSphereFindsEveryColliderTouchingOrInsideOnce) {
     EXPECT_EQ(Names(Physics::OverlapSphere({10, 20, 10}, 0.5f)), std::vector<std::string>{});
 }
 
+TEST_F(PhysicsQueryTest, AColliderMadeATriggerAtRunTimeIsSeenAsOne) {
+    BoxCollider* box = MakeBox("Box", {0, 0, 5});
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, LayerMask::kAll, false));
+    box->isTrigger = true;
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, LayerMask::kAll, false));
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 100, LayerMask::kAll, true));
+    // A sphere grows with the largest axis of its object's scale.
+    auto* ball = Make<SphereCollider>("Ball", {0, 10, 5});
+    ball->transform()->SetLocalScale({1, 3, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, 0, 1}, hit));
+    EXPECT_NEAR(hit.distance, 3.5f, 0.02f);
+}
+
+TEST_F(PhysicsQueryTest, ClonesOfAnObjectBringTheirOwnColliders) {
+    GameObject* actor = Load(R"Y(
+name: Guard
+position: [0, 0, 10]
+components: [ { Rigidbody: { isKinematic: true } } ]
+children:
+  - name: Body
+    tag: floor
+    components: [ { CapsuleCollider: { radius: 0.4, height: 1.8, center: [0, 0.9, 0] } } ]
+)Y");
+    ASSERT_NE(actor, nullptr);
+    GameObject* clone = Instantiate(actor);
+    clone->transform()->SetPosition({0, 0, 20});
+    auto hits = Physics::RaycastAll({0, 1, 0}, {0, 0, 1});
+    ASSERT_EQ(hits.size(), 2u);
+    for (const auto& h : hits) EXPECT_TRUE(h.collider->gameObject()->CompareTag("floor"));
+    EXPECT_NE(hits[0].rigidbody.get(), hits[1].rigidbody.get());
+}
+
 TEST_F(PhysicsQueryTest, WithoutThePhysicsServiceQueriesFindNothing) {
     Engine bare;  // current now; no physics installed
     GameObject* go = CreateGameObject("Box");
