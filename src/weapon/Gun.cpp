@@ -78,7 +78,21 @@ void Gun::LateUpdate() {
 }
 
 void Gun::OnEnable() { IndexZoom = 0; }
-void Gun::OnDisable() { IndexZoom = 0; }
+
+void Gun::OnDisable() {
+    IndexZoom = 0;
+    // Hiding the gun drops its pending calls: a badge or a spray on screen would stay.
+    if (HeadshotImage && HeadshotImage->activeSelf()) InvokeOrHandOver("head_shot_off", kHeadshotBadgeTime);
+    if (Clot && Clot->activeSelf()) InvokeOrHandOver("clot_off", kBloodSprayTime);
+}
+
+void Gun::InvokeOrHandOver(const char* name, float delay) {
+    if (IsActiveAndEnabled()) {
+        Invoke(name, delay);
+    } else if (GunHanddle* holder = GunHanddle::instance.get()) {
+        holder->Invoke(name, delay);
+    }
+}
 
 // --- virtual operations ------------------------------------------------------------------
 
@@ -376,7 +390,7 @@ void Gun::head_shot_on() {
         if (!KillEndsMission())
             if (auto* sound = HeadshotImage->GetComponent<AudioSource>()) sound->Play();
     }
-    Invoke("head_shot_off", kHeadshotBadgeTime);
+    InvokeOrHandOver("head_shot_off", kHeadshotBadgeTime);
 }
 
 void Gun::head_shot_off() {
@@ -390,7 +404,7 @@ void Gun::Set_Clot(float x, float y, float z) {
         blood->transform()->SetPosition(at);
         blood->SetActive(true);
     }
-    Invoke("clot_off", kBloodSprayTime);
+    InvokeOrHandOver("clot_off", kBloodSprayTime);
 }
 
 void Gun::clot_off() {

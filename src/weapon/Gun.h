@@ -192,6 +192,9 @@ protected:
     bool ResolveRay();
     /// This kill ends the mission (used to keep the head-shot sound out of the finale).
     bool KillEndsMission() const;
+    /// Schedules one of the gun's own hides; a hidden gun (the decisive bullet is flying)
+    /// cannot schedule, so the holder runs it instead.
+    void InvokeOrHandOver(const char* name, float delay);
 };
 
 }  // namespace sniper

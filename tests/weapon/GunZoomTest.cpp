@@ -150,3 +150,25 @@ TEST_F(ZoomTest, BloodAppearsAtTheWoundAndOnlyTheSprayFades) {
 
 }  // namespace
 }  // namespace sniper::test
+
+namespace sniper::test {
+namespace {
+
+TEST_F(ZoomTest, BadgeAndSprayStillFadeWhenTheDecisiveShotHidesTheGun) {
+    ASSERT_NE(LoadMission(), nullptr);
+    AddCounter(2);
+    gun()->head_shot_responsive();  // a kill just before the decisive shot
+    gun()->SetActive(false);
+    EXPECT_TRUE(Overlay("HeadshotBadge")->activeSelf());
+    gun()->Set_Clot(0, 1, 20);       // the bullet camera's kill, the gun hidden
+    EXPECT_TRUE(Overlay("Blood")->activeSelf());
+    Advance(1.6f);
+    EXPECT_FALSE(Overlay("HeadshotBadge")->activeSelf());
+    EXPECT_TRUE(Overlay("Blood")->activeSelf());
+    Advance(1.5f);
+    EXPECT_FALSE(Overlay("Blood")->activeSelf());
+    EXPECT_TRUE(Overlay("GroundBlood")->activeSelf());
+}
+
+}  // namespace
+}  // namespace sniper::test
