@@ -67,7 +67,7 @@ void Gun::Awake() {
     AmmoIn = std::min(AmmoIn, 1);
     amountToPoolBullets = static_cast<int>(std::trunc(GlobalManager::Instance()->mainGunFeatures.mag));
     audiosource = GetComponent<AudioSource>();
-    FPSmotor = gunlinks::FindInChildren(transform()->root()->gameObject(), "FPSController");
+    FPSmotor = transform()->root()->gameObject()->GetComponentInChildren<FPSController>(true);
 }
 
 void Gun::LateUpdate() {
@@ -117,7 +117,7 @@ void Gun::Shoot() {
     const bool wasReady = gunState == 0;
 
     if (gunState == 0 && AmmoIn > 0) {
-        if (FPSmotor) gunlinks::LookKick(FPSmotor.get(), KickPower);
+        if (FPSmotor) FPSmotor->stunY = KickPower;
         PlaySound(SoundGunFire, kShotVolume);
 
         for (int i = 0; i < BulletNum; ++i) {
@@ -323,7 +323,7 @@ void Gun::SetActive(bool active) {
 float Gun::ZoomMinimum() const { return slider ? slider->minValue : -fovTemp; }
 
 void Gun::ShowGunView(bool show) {
-    if (FPSmotor) gunlinks::LookShowGunView(FPSmotor.get(), show);
+    if (FPSmotor) FPSmotor->HideGun(show);
 }
 
 void Gun::ZoomWork(float val) {

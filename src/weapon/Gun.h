@@ -27,6 +27,7 @@
 #include "platform/scene/Reflection.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/SpriteRef.h"
+#include "weapon/FPSController.h"
 
 namespace sniper {
 
@@ -86,7 +87,7 @@ public:
     Quaternion rotationTemp{1, 0, 0, 0};    ///< local rest rotation, recorded at wake
     Vector3 positionTemp{0, 0, 0};          ///< local rest position, recorded at wake
     std::string IdlePose = "Idle", ShootPose = "Shoot", ReloadPose = "Reload", BoltPose = "Bolt";
-    Ref<Component> FPSmotor;                ///< the look controller (FPSController) under the rig root
+    Ref<FPSController> FPSmotor;            ///< the look controller under the rig root (found at wake)
     Ref<Component> animation;               ///< legacy animation, used by the base ShootAnimation only
     float zoom_val = 0.0f;                  ///< last zoom slider value
     Ref<GameObject> MyScope;                ///< the scope overlay in use

@@ -46,7 +46,7 @@ void GunHanddle::OffsetAdjust(float x, float y) {
 }
 
 void GunHanddle::HoldBreath(int v) {
-    if (CurrentGun && CurrentGun->FPSmotor) gunlinks::LookHoldBreath(CurrentGun->FPSmotor.get(), static_cast<float>(v));
+    if (CurrentGun && CurrentGun->FPSmotor) CurrentGun->FPSmotor->Holdbreath(static_cast<float>(v));
 }
 
 void GunHanddle::head_shot_off() {

@@ -159,20 +159,4 @@ Gun* ZombieMortar() {
     return dynamic_cast<Gun*>(ComponentField(FindByClass("ZombieModeManager", true), "mortar"));
 }
 
-// --- the look controller -----------------------------------------------------------------
-
-void LookKick(Component* look, float degrees) { byname::SetField(look, "stunY", std::to_string(degrees)); }
-
-void LookSensitivity(Component* look, float multiplier) {
-    std::string text = std::to_string(multiplier);
-    byname::SetField(look, "sensitivityXMult", text);
-    byname::SetField(look, "sensitivityYMult", text);
-}
-
-void LookShowGunView(Component* look, bool show) { byname::Call(look, "HideGun", CallArg{show}); }
-
-void LookHoldBreath(Component* look, float target) {
-    byname::SetField(look, "breathHolderValtarget", std::to_string(target));
-}
-
 }  // namespace sniper::gunlinks

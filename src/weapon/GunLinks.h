@@ -1,10 +1,10 @@
 #pragma once
 // What the gun needs from the rest of the mission: the referee, the roster, the target
-// counter, the HUD, the briefing's cameras, the music, the ad client, zombie mode and the
-// look controller. Those classes live in other folders and some arrive later; they are
-// reached here by their reflected class name, so each call works as soon as the class is
-// registered and does nothing while a scene does not carry it. Class-wide values cannot be
-// reached by name; they are used directly once their headers are part of the build.
+// counter, the HUD, the briefing's cameras, the music, the ad client and zombie mode.
+// Classes that are part of the build are called through their well-known instances; the
+// others live in other folders and arrive later, so they are reached here by their
+// reflected class name: each call works as soon as the class is registered and does
+// nothing while a scene does not carry it.
 //
 // None of these look-ups is meant for a per-frame path: they run on shots, zoom changes,
 // arming and weapon switches.
@@ -70,11 +70,5 @@ bool ZombieShells(int& shells);
 void ChangeWeapon(int code);
 /// The zombie mode's mortar, or nullptr.
 Gun* ZombieMortar();
-
-// --- the look controller (FPSController) --------------------------------------------------
-void LookKick(Component* look, float degrees);
-void LookSensitivity(Component* look, float multiplier);
-void LookShowGunView(Component* look, bool show);
-void LookHoldBreath(Component* look, float target);
 
 }  // namespace sniper::gunlinks

@@ -86,7 +86,7 @@ void GunMecanim::Update() {
     AimMortar();
     if (!Active || !animator) return;
     RunStateMachine();
-    if (FPSmotor) gunlinks::LookSensitivity(FPSmotor.get(), Zooming ? MouseSensitiveZoom : MouseSensitive);
+    if (FPSmotor) FPSmotor->sensitivityXMult = FPSmotor->sensitivityYMult = Zooming ? MouseSensitiveZoom : MouseSensitive;
     if (audiosource) audiosource->pitch = std::max(kMinimumPitch, Time::timeScale());
 }
 

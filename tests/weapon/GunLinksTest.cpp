@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "actors/ComponentByName.h"
 #include "platform/object/World.h"
 #include "platform/ui/Slider.h"
 #include "platform/physics/LayerMask.h"
@@ -44,34 +43,6 @@ TEST_F(LinksTest, ClassesThatAreNotInTheSceneAreSkipped) {
     EXPECT_EQ(left, 0);
     EXPECT_FALSE(gunlinks::BulletLimitReached(1000));
     gunlinks::MissionFail();  // no referee: nothing happens
-}
-
-TEST_F(LinksTest, TheShotKicksTheLookControllerAndTheZoomSetsItsSensitivity) {
-    const ClassInfo* look = ClassRegistry::Get().Find("FPSController");
-    if (!look) GTEST_SKIP() << "the look controller is not built yet";
-    ASSERT_NE(LoadMission(), nullptr);
-    AddCounter(3);
-    GunMecanim* g = gun();
-    Component* fps = Find("fixture_mission(Clone)/Player/CameraRig")->AddComponent(*look);
-    ASSERT_NE(fps, nullptr);
-    g->FPSmotor = fps;
-    auto field = [&](const char* name) {
-        float v = 0;
-        ParseFloat(byname::FieldText(fps, name), v);
-        return v;
-    };
-
-    AimAt(Vector3{0, 200, 1});
-    g->Shoot();
-    EXPECT_FLOAT_EQ(field("stunY"), g->KickPower);
-
-    g->MouseSensitive = 0.5f;
-    Frames(1);
-    EXPECT_FLOAT_EQ(field("sensitivityXMult"), 0.5f);
-    zoomSlider()->SetValue(-10);
-    Frames(1);
-    EXPECT_NEAR(field("sensitivityXMult"), 0.08f, 1e-5f);
-    EXPECT_NEAR(field("sensitivityYMult"), 0.08f, 1e-5f);
 }
 
 TEST_F(LinksTest, TheMortarsAimFollowsTheGroundUnderTheViewCentre) {

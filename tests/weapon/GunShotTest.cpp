@@ -350,8 +350,8 @@ components:
     GunMecanim* g = gun();
     ASSERT_EQ(g->bulletsToPool.size(), 2u);
     g->Clip = 9999;  // zombie mode's free ammunition outlasts the pool
-    AimAt(Vector3{0, 1.5f, 3000});
     for (int i = 0; i < 3; ++i) {
+        AimAt(Vector3{0, 1.5f, 3000});  // the kick lifts the view after each shot
         g->Shoot();
         Advance(0.1f);
     }

@@ -9,6 +9,8 @@
 #include "platform/object/World.h"
 #include "platform/store/StoredSettings.h"
 #include "platform/ui/Slider.h"
+#include "weapon/FPSController.h"
+#include "weapon/GunHanddle.h"
 #include "weapon/GunMecanim.h"
 #include "weapon/WeaponFixture.h"
 
@@ -54,6 +56,33 @@ TEST_F(ZoomTest, TheSliderSetsTheFieldOfViewAndSlowsTheLookInProportion) {
     g->MouseSensitive = 0.5f;
     zoom->SetValue(-10);
     EXPECT_NEAR(g->MouseSensitiveZoom, 0.08f, 1e-5f);
+}
+
+TEST_F(ZoomTest, TheLookControllerTakesTheKickAndTheZoomedSensitivity) {
+    ASSERT_NE(LoadMission(), nullptr);
+    AddCounter(3);
+    GunMecanim* g = gun();
+    FPSController* look = g->FPSmotor.get();
+    ASSERT_NE(look, nullptr);
+    ASSERT_EQ(look->gameObject(), Find("fixture_mission(Clone)/Player/CameraRig"));
+
+    AimAt(Vector3{0, 200, 1});
+    g->Shoot();
+    EXPECT_FLOAT_EQ(look->stunY, g->KickPower);
+
+    g->MouseSensitive = 0.5f;
+    Frames(1);
+    EXPECT_FLOAT_EQ(look->sensitivityXMult, 0.5f);
+    zoomSlider()->SetValue(-10);
+    Frames(1);
+    EXPECT_NEAR(look->sensitivityXMult, 0.08f, 1e-5f);
+    EXPECT_NEAR(look->sensitivityYMult, 0.08f, 1e-5f);
+    zoomSlider()->SetValue(-40);
+    Frames(1);
+    EXPECT_FLOAT_EQ(look->sensitivityYMult, 0.5f);
+
+    holder()->HoldBreath(3);
+    EXPECT_FLOAT_EQ(look->breathHolderValtarget, 3.0f);
 }
 
 TEST_F(ZoomTest, AfterAZoomOutTheScopePopsInAFifthOfASecondAfterZoomingIn) {
