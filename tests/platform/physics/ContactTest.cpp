@@ -154,6 +154,22 @@ TEST_F(PhysicsContactTest, AFallingBoxCollidesWithTheGroundOnceAndComesToRest) {
     EXPECT_NEAR(groundHit[0].contacts[0].normal.y, -1, 1e-3);
 }
 
+TEST_F(PhysicsContactTest, AFallingBodyPassesThroughATriggerWithoutBeingPushed) {
+    MakeZone({4, 1, 4});
+    auto* ball = Make<SphereCollider>("Ball", {0, 3, 0});
+    ball->radius = 0.25f;
+    auto* rb = ball->gameObject()->AddComponent<Rigidbody>();
+    ball->gameObject()->AddComponent<ContactProbe>();
+    Steps(50);  // falls about 5 units: in and out of the zone
+    EXPECT_LT(ball->transform()->position().y, -1.5f);
+    EXPECT_NEAR(rb->velocity().y, -9.81f, 1e-2);
+    EXPECT_EQ(Logged("Ball:enter:Zone"), 1u);
+    EXPECT_EQ(Logged("Ball:exit:Zone"), 1u);
+    EXPECT_EQ(Logged("Zone:enter:Ball"), 1u);
+    EXPECT_EQ(Logged("Zone:exit:Ball"), 1u);
+    EXPECT_GT(Logged("Zone:stay:Ball"), 0u);
+}
+
 TEST_F(PhysicsContactTest, StaticAndKinematicSolidsDoNotCollide) {
     BoxCollider* wall = MakeBox("Wall", {0, 0, 0});
     wall->gameObject()->AddComponent<ContactProbe>();

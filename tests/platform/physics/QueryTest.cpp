@@ -64,6 +64,8 @@ TEST_F(PhysicsQueryTest, RaycastAllReturnsEveryColliderOnTheRayOnce) {
         EXPECT_NEAR(h.point.z, h.distance, 1e-4);
     }
     EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 25).size(), 2u);
+    // The query's own order, the same every time it is asked.
+    EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 5000)), Names(hits));
 }
 
 TEST_F(PhysicsQueryTest, EachColliderOfABodyIsItsOwnHitWithTheBody) {
