@@ -17,6 +17,7 @@
 #include "platform/object/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/StoredSettings.h"
+#include "weapon/FPSInputControllerMobile.h"
 #include "weapon/GunHanddle.h"
 #include "weapon/GunMecanim.h"
 #include "weapon/WeaponFixture.h"
@@ -107,6 +108,20 @@ TEST_F(ShotTest, ASecondShotWithinTheFireRateDoesNothing) {
     EXPECT_EQ(MissionStats::numberOfBulletsFired, 2);
     Frames(1);
     EXPECT_EQ(trace.Count("sound", {{"clip", "shot"}}), 2u);
+}
+
+TEST_F(ShotTest, TheFireButtonReachesTheRifleThroughTheTouchControllerOncePerPress) {
+    ASSERT_NE(LoadMission(), nullptr);
+    AddCounter(3);
+    auto* touch = Find("fixture_mission(Clone)/Player/CameraRig")->GetComponent<FPSInputControllerMobile>();
+    ASSERT_NE(touch, nullptr);
+    AimAt(Vector3{0, 200, 1});
+    touch->shoot_bool = true;
+    Frames(2);  // fire is read on the physics step (0.02 s)
+    EXPECT_EQ(gun()->bullets_fired, 1);
+    EXPECT_FALSE(touch->shoot_bool) << "a bolt-action rifle fires once per press";
+    Advance(2.0f);
+    EXPECT_EQ(gun()->bullets_fired, 1);
 }
 
 TEST_F(ShotTest, AShotKicksTheViewAndLeavesAMuzzleFlashForThreeSeconds) {
