@@ -24,6 +24,7 @@ constexpr float kArmingDelay = 0.1f;
 void GunMecanim::Start() {
     gun_move_up_instart_bool = true;
     Component* hud = gunlinks::Hud();
+    hud_ = hud;
     if (hud) slider = gunlinks::HudZoomSlider(hud);
 
     const GunProperties& chosen = *GlobalManager::Instance()->mainGunProperties;
@@ -65,7 +66,7 @@ void GunMecanim::InitializingData() {
     Offset = Vector2{f.offsetX, f.offsetY};
     gun_damage = f.damage;
     SoundGunFire = carrier->mainGunProperties->gunSound;
-    if (Text* counter = gunlinks::HudBulletCounter(gunlinks::Hud())) counter->SetText(std::to_string(ClipSize));
+    if (Text* counter = gunlinks::HudBulletCounter(hud_.get())) counter->SetText(std::to_string(ClipSize));
 }
 
 void GunMecanim::InitializeBullets() {
@@ -75,7 +76,7 @@ void GunMecanim::InitializeBullets() {
 void GunMecanim::OnDisable() {
     Gun::OnDisable();
     // Leaving the gun zooms out (the slider's change runs the zoom).
-    if (slider && gunlinks::Hud()) slider->SetValue(slider->minValue);
+    if (slider && hud_) slider->SetValue(slider->minValue);
 }
 
 void GunMecanim::ShootAnimation() {
@@ -186,7 +187,7 @@ void GunMecanim::StepMortarReload() {
 }
 
 void GunMecanim::ShowBulletCount() {
-    if (Text* counter = gunlinks::HudBulletCounter(gunlinks::Hud())) counter->SetText(std::to_string(Clip));
+    if (Text* counter = gunlinks::HudBulletCounter(hud_.get())) counter->SetText(std::to_string(Clip));
 }
 
 }  // namespace sniper

@@ -55,6 +55,8 @@ private:
     /// The animator is in `state` past normalised time `t`.
     bool InStatePast(const std::string& state, float t) const;
     void ShowBulletCount();
+
+    Ref<Component> hud_;  // the mission HUD found at arming (UIManager)
 };
 
 }  // namespace sniper
