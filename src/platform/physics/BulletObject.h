@@ -33,6 +33,8 @@ struct BulletObject {
     std::uint64_t poseSignature = 0;  // the body's transform chain at the last sync
     Vector3 bodyScale{1, 1, 1};       // the body's lossy scale its compound was built at
     bool aabbDirty = false;           // a compound child moved since the bounds were taken
+    bool travelling = false;          // moved by MovePosition since the last step, from `travelFrom`
+    btTransform travelFrom;
 
     Collider* ColliderAt(int childIndex) const {
         if (!isBody) return colliders.empty() ? nullptr : colliders.front();

@@ -363,10 +363,14 @@ void PhysicsWorld::Impl::SyncBodies() {
         if (const std::uint64_t pose = Signatures(rb->transform()).pose; pose != obj.poseSignature) {
             // Moved by game code (transform, MovePosition, an agent, a parent).
             const btTransform p = BodyPose(rb);
+            if (rb->travelling_ && !obj.travelling) {
+                obj.travelling = true;
+                obj.travelFrom = body->getWorldTransform();
+            }
             body->setWorldTransform(p);
-            // A kinematic body keeps its previous step pose, so the step sees it move
-            // (and pushes what it meets); a dynamic one is placed there outright.
-            if (!obj.kinematic) body->setInterpolationWorldTransform(p);
+            // A kinematic body sent by MovePosition keeps its previous step pose, so the
+            // step sees it move (and pushes what it meets); anything else is placed.
+            if (!obj.kinematic || !rb->travelling_) body->setInterpolationWorldTransform(p);
             obj.poseSignature = pose;
             obj.aabbDirty = true;
             if (!SameScale(rb->transform()->lossyScale(), obj.bodyScale)) rescaled.push_back(rb);

@@ -107,6 +107,16 @@ void PhysicsWorld::Impl::UpdateContacts() {
         }
     }
 
+    // Pairs a travelling body passed through count as touching in this step.
+    for (auto& [key, pair] : sweptPairs) {
+        if (!Live(pair.first) || !Live(pair.second)) continue;
+        Contact& t = touching[key];
+        t.a = pair.first;
+        t.b = pair.second;
+        t.nearest = std::min(t.nearest, 0.0f);
+    }
+    sweptPairs.clear();
+
     // 2. Compare with the last step.
     std::vector<TriggerEvent> triggers;
     std::vector<CollisionEvent> collisions;

@@ -119,24 +119,82 @@ void PhysicsWorld::Impl::FinishBody(Rigidbody& rb, BulletObject& obj, const btTr
     obj.poseSignature = Signatures(rb.transform()).pose;
 }
 
+// A body that moves further in one step than a collider's own half size could pass a
+// trigger between two step poses; the sweep from the old pose to the new one finds it.
+void PhysicsWorld::Impl::SweepCollider(Collider* c, const btCollisionShape* shape, const btTransform& from,
+                                       const btTransform& to) {
+    if (!Live(c) || !shape->isConvex()) return;
+    btVector3 lo, hi;
+    shape->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 half = (hi - lo) * 0.5f;
+    if ((to.getOrigin() - from.getOrigin()).length() <= std::min({half.x(), half.y(), half.z()})) return;
+
+    struct Hits : btCollisionWorld::ConvexResultCallback {
+        std::vector<std::pair<const btCollisionObject*, int>> found;
+        bool needsCollision(btBroadphaseProxy*) const override { return true; }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+            found.push_back({r.m_hitCollisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1});
+            return m_closestHitFraction;  // stays 1: everything along the way
+        }
+    } hits;
+    world.convexSweepTest(static_cast<const btConvexShape*>(shape), from, to, hits);
+    for (auto [o, child] : hits.found) {
+        const BulletObject* other = ObjectOf(o);
+        Collider* d = other ? other->ColliderAt(child) : nullptr;
+        if (!Live(d) || d == c || (other->owner && other->owner == c->owner_)) continue;
+        if (!c->isTrigger && !d->isTrigger) continue;  // solid contacts are Bullet's
+        const PairKey key = c->serial_ < d->serial_ ? PairKey{c->serial_, d->serial_} : PairKey{d->serial_, c->serial_};
+        sweptPairs[key] = c->serial_ < d->serial_ ? std::pair{c, d} : std::pair{d, c};
+    }
+}
+
+void PhysicsWorld::Impl::Sweep(const BulletObject& obj, const btTransform& from, const btTransform& to) {
+    const auto* compound = static_cast<const btCompoundShape*>(obj.shape.get());
+    for (std::size_t i = 0; i < obj.colliders.size(); ++i) {
+        const int child = static_cast<int>(i);
+        if (Collider* c = obj.colliders[i]; c && child < compound->getNumChildShapes()) {
+            const btTransform& local = compound->getChildTransform(child);
+            SweepCollider(c, compound->getChildShape(child), from * local, to * local);
+        }
+    }
+    // The triggers riding on the body, placed by the transforms that now hold its new pose.
+    const btTransform bodyNow = BodyPose(obj.owner);
+    for (auto& [serial, single] : singles)
+        if (single->owner == obj.owner) {
+            Collider* c = single->colliders.front();
+            const btTransform local = bodyNow.inverse() * ShapePose(c);
+            SweepCollider(c, single->shape.get(), from * local, to * local);
+        }
+}
+
 void PhysicsWorld::Impl::Step(float dt) {
     Prepare();
     struct Moving {
         Rigidbody* rb;
         BulletObject* obj;
-        btTransform before;
+        btTransform before;  // where the step starts (after any placing)
+        btTransform from;    // where the body's travel this step starts
+        bool travelled;
     };
     std::vector<Moving> moving;
     for (auto& [serial, obj] : bodyObjects) {
-        if (!obj->rigid()) continue;
+        btRigidBody* body = obj->rigid();
+        if (!body) continue;
         ApplyBodyState(*obj->owner, *obj, dt);
-        if (!obj->kinematic) moving.push_back({obj->owner, obj.get(), obj->rigid()->getWorldTransform()});
+        const bool travelled = obj->travelling;
+        const btTransform from = travelled ? obj->travelFrom : body->getWorldTransform();
+        moving.push_back({obj->owner, obj.get(), body->getWorldTransform(), from, travelled});
+        obj->travelling = false;
+        obj->owner->travelling_ = false;
     }
+    sweptPairs.clear();
     world.stepSimulation(dt, 0, dt);
-    for (Moving& m : moving) FinishBody(*m.rb, *m.obj, m.before, dt);
-    // Kinematic bodies: Bullet measured how far their transform moved them this step.
-    for (auto& [serial, obj] : bodyObjects)
-        if (obj->rigid() && obj->kinematic) obj->owner->preStepVelocity_ = FromBt(obj->rigid()->getLinearVelocity());
+    for (Moving& m : moving) {
+        if (!m.obj->kinematic) FinishBody(*m.rb, *m.obj, m.before, dt);
+        else m.rb->preStepVelocity_ = FromBt(m.obj->rigid()->getLinearVelocity());
+        // Dynamic bodies travel by the simulation; kinematic ones only when sent.
+        if (m.travelled || !m.obj->kinematic) Sweep(*m.obj, m.from, m.obj->rigid()->getWorldTransform());
+    }
 }
 
 }  // namespace sniper

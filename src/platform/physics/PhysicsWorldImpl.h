@@ -104,6 +104,8 @@ public:
     };
     std::map<PairKey, TriggerPair> triggerPairs;  // touching now
     std::set<PairKey> collisionPairs;             // touching now
+    /// Trigger pairs a travelling body passed through during the step just taken.
+    std::map<PairKey, std::pair<Collider*, Collider*>> sweptPairs;
 
 private:
     // binding
@@ -122,6 +124,8 @@ private:
     void ApplyBodyState(Rigidbody& rb, BulletObject& obj, float dt);
     void SetKinematic(const Rigidbody& rb, BulletObject& obj, bool kinematic);
     void FinishBody(Rigidbody& rb, BulletObject& obj, const btTransform& before, float dt);
+    void Sweep(const BulletObject& obj, const btTransform& from, const btTransform& to);
+    void SweepCollider(Collider* c, const btCollisionShape* shape, const btTransform& from, const btTransform& to);
 };
 
 /// The Bullet shape of a collider's geometry at a given scale.

@@ -45,8 +45,15 @@ void Rigidbody::AddRelativeTorque(const Vector3& torque, ForceMode mode) {
     AddAngular(transform()->rotation() * torque, mode);
 }
 
-void Rigidbody::MovePosition(const Vector3& p) { transform()->SetPosition(p); }
-void Rigidbody::MoveRotation(const Quaternion& q) { transform()->SetRotation(q); }
+void Rigidbody::MovePosition(const Vector3& p) {
+    travelling_ = true;
+    transform()->SetPosition(p);
+}
+
+void Rigidbody::MoveRotation(const Quaternion& q) {
+    travelling_ = true;
+    transform()->SetRotation(q);
+}
 Vector3 Rigidbody::position() const { return transform()->position(); }
 Quaternion Rigidbody::rotation() const { return transform()->rotation(); }
 

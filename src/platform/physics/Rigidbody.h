@@ -41,8 +41,11 @@ public:
     /// A torque given in the body's own axes.
     void AddRelativeTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
 
-    /// Moves the body (its object) to a world position / rotation; the physics world sees
-    /// it at once, contacts and triggers at the next step.
+    /// Moves the body (its object) through the world to a position / rotation. Queries see
+    /// it there at once; in the next step a kinematic body travels there, pushing what it
+    /// meets, and a body that travels further than its own size still sets off every
+    /// trigger it passed through. Setting the transform instead places the body there:
+    /// no push, nothing set off on the way.
     void MovePosition(const Vector3& position);
     void MoveRotation(const Quaternion& rotation);
     Vector3 position() const;
@@ -67,6 +70,7 @@ private:
     Vector3 velocity_{0, 0, 0};         // kept while no simulated body exists
     Vector3 angularVelocity_{0, 0, 0};
     Vector3 preStepVelocity_{0, 0, 0};  // velocity before the last step (contact reports)
+    bool travelling_ = false;           // moved by MovePosition / MoveRotation since the last step
 
     // Kept by the physics world while registered.
     PhysicsWorld* world_ = nullptr;

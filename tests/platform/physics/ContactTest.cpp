@@ -60,6 +60,49 @@ TEST_F(PhysicsContactTest, ABodyMovedEachFixedUpdateByPositionEntersInThatStep) 
     EXPECT_EQ(steps, 5);
 }
 
+TEST_F(PhysicsContactTest, AFastBodySetsOffTheTriggersItPassesBetweenSteps) {
+    // A pooled bullet: a small kinematic trigger sent 3 units a step by MovePosition past
+    // a thin target, and a dynamic shell at 150 units/s through a thin zone.
+    BoxCollider* target = MakeBox("Target", {0, 0, 10}, {1, 2, 0.2f});
+    target->gameObject()->AddComponent<ContactProbe>();
+    GameObject* bullet = MakeMover("Bullet", {0, 0, 0});
+    bullet->GetComponent<BoxCollider>()->size = {0.1f, 0.1f, 0.3f};
+    bullet->GetComponent<BoxCollider>()->isTrigger = true;
+    auto* rb = bullet->GetComponent<Rigidbody>();
+
+    BoxCollider* zone = MakeBox("Zone", {20, 0, 10}, {2, 2, 0.1f});
+    zone->isTrigger = true;
+    zone->gameObject()->AddComponent<ContactProbe>();
+    auto* shell = Make<SphereCollider>("Shell", {20, 0, 0});
+    shell->radius = 0.1f;
+    auto* shellBody = shell->gameObject()->AddComponent<Rigidbody>();
+    shellBody->useGravity = false;
+    shellBody->SetVelocity({0, 0, 150});
+
+    std::vector<std::string> firstSeen;
+    for (int i = 0; i < 8; ++i) {
+        rb->MovePosition(rb->position() + Vector3(0, 0, 3));  // 3, 6, 9, 12 ...: never inside
+        ContactProbe::log.clear();
+        Steps(1);
+        for (const auto& e : ContactProbe::log) firstSeen.push_back(std::to_string(i) + " " + e);
+    }
+    // Both pass z 10 in the fourth step (from 9 to 12), and are out of it in the fifth.
+    EXPECT_EQ(Sorted(firstSeen), (std::vector<std::string>{"3 Bullet:enter:Target", "3 Target:enter:Bullet",
+                                                           "3 Zone:enter:Shell", "4 Bullet:exit:Target",
+                                                           "4 Target:exit:Bullet", "4 Zone:exit:Shell"}));
+}
+
+TEST_F(PhysicsContactTest, ABodyPlacedByItsTransformSetsOffNothingOnTheWay) {
+    BoxCollider* target = MakeBox("Target", {0, 0, 10}, {1, 2, 0.2f});
+    target->gameObject()->AddComponent<ContactProbe>();
+    GameObject* bullet = MakeMover("Bullet", {0, 0, 0});
+    bullet->GetComponent<BoxCollider>()->isTrigger = true;
+    Steps(1);
+    bullet->transform()->SetPosition({0, 0, 20});  // a pooled bullet put back at a muzzle
+    Steps(2);
+    EXPECT_TRUE(ContactProbe::log.empty());
+}
+
 TEST_F(PhysicsContactTest, CallbacksRunInThePhysicsStepBeforeUpdate) {
     MakeZone()->GetComponent<ContactProbe>()->logUpdates = true;
     GameObject* mover = MakeMover("Bullet", {0, 0, 0});
