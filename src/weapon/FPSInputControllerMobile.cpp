@@ -22,16 +22,14 @@ constexpr int kCampaignMode = 0;
 
 // --- lifecycle -------------------------------------------------------------------------
 
-void FPSInputControllerMobile::Awake() {
-    instance = this;
-    Invoke("wait_done", kWaitSeconds);
-}
+void FPSInputControllerMobile::Awake() { instance = this; }
 
 void FPSInputControllerMobile::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
 
 void FPSInputControllerMobile::Start() {
+    Invoke("wait_done", kWaitSeconds);  // delayed calls start once the component is live
     if (!FPSmotor) FPSmotor = GetComponent<FPSController>();
     if (!FPSmotor) FPSmotor = GetComponentInChildren<FPSController>(true);
     if (!gunHanddle) gunHanddle = GetComponent<GunHanddle>();

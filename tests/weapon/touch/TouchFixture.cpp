@@ -91,10 +91,10 @@ TouchTest::~TouchTest() = default;
 void TouchTest::MakeRig(const RigOptions& options) {
     if (options.hud) Load(kHudYaml);
     Load(RigYaml(options));
-    Frames(2);
+    Frames(options.warmupFrames);
 }
 
-Vector2 TouchTest::centre() const { return engine.input().screenSize * 0.5f; }
+Vector2 TouchTest::centre() const { return Engine::Get().input().screenSize * 0.5f; }
 
 void TouchTest::HoldFinger(const Vector2& position) {
     Touch t;
@@ -132,27 +132,27 @@ FPSInputControllerMobile* TouchTest::touch() const {
 }
 GunHanddle* TouchTest::holder() const { return rig() ? rig()->GetComponent<GunHanddle>() : nullptr; }
 CountingGun* TouchTest::gun() const {
-    GameObject* go = Find("Player/Rig/Gun");
+    GameObject* go = At("Player/Rig/Gun");
     return go ? go->GetComponent<CountingGun>() : nullptr;
 }
 
 float TouchTest::heading() const {
-    const Vector3 f = Find("Player/Rig/MainCamera")->transform()->forward();
+    const Vector3 f = At("Player/Rig/MainCamera")->transform()->forward();
     return std::atan2(f.x, f.z) * math::kRad2Deg;
 }
 
 float TouchTest::elevation() const {
-    const Vector3 f = Find("Player/Rig/MainCamera")->transform()->forward();
+    const Vector3 f = At("Player/Rig/MainCamera")->transform()->forward();
     return std::asin(math::Clamp(f.y, -1.0f, 1.0f)) * math::kRad2Deg;
 }
 
 Image* TouchTest::circle() const {
-    GameObject* go = Find("HUD/ControllerPanel/Stealth/Circle");
+    GameObject* go = At("HUD/ControllerPanel/Stealth/Circle");
     return go ? go->GetComponent<Image>() : nullptr;
 }
 
 Text* TouchTest::bulletCounter() const {
-    GameObject* go = Find("HUD/ControllerPanel/Counter");
+    GameObject* go = At("HUD/ControllerPanel/Counter");
     return go ? go->GetComponent<Text>() : nullptr;
 }
 

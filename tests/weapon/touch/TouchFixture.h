@@ -42,6 +42,7 @@ struct RigOptions {
     bool assault = false;     ///< the gun fires while held
     bool mortar = false;      ///< the gun is the zombie-mode mortar
     int clip = 9;             ///< cartridges in the magazine
+    int warmupFrames = 2;     ///< frames run once the rig is built
 };
 
 class TouchTest : public GameFixture {
@@ -62,16 +63,17 @@ protected:
     FPSInputControllerMobile* touch() const;
     GunHanddle* holder() const;
     CountingGun* gun() const;
-    GameObject* rig() const { return Find("Player/Rig"); }
+    GameObject* rig() const { return At("Player/Rig"); }
     /// Where the view points, as heading (degrees right of +z) and elevation (degrees up).
     float heading() const;
     float elevation() const;
 
-    GameObject* controllerPanel() const { return Find("HUD/ControllerPanel"); }
-    GameObject* stealthButton() const { return Find("HUD/ControllerPanel/Stealth"); }
+    GameObject* controllerPanel() const { return At("HUD/ControllerPanel"); }
+    GameObject* stealthButton() const { return At("HUD/ControllerPanel/Stealth"); }
     Image* circle() const;
     Text* bulletCounter() const;
 
+    static GameObject* At(const std::string& path) { return GameObject::Find(path, true); }
     static constexpr float kDt = 1.0f / 60;
     Vector2 centre() const;
 };
