@@ -22,6 +22,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
 #include "weapon/GunHanddle.h"
+#include "weapon/FPSController.h"
 #include "weapon/GunLinks.h"
 
 SNIPER_COMPONENT(sniper::Gun)

@@ -27,11 +27,11 @@
 #include "platform/scene/Reflection.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/SpriteRef.h"
-#include "weapon/FPSController.h"
 
 namespace sniper {
 
 class DamageManager;
+class FPSController;
 
 class Gun : public Component {
 public:

@@ -6,6 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/object/World.h"
 #include "platform/store/StoredSettings.h"
+#include "weapon/FPSController.h"
 #include "weapon/GunLinks.h"
 
 SNIPER_COMPONENT(sniper::GunHanddle)
