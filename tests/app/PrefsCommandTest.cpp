@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/PrefsCommand.h"
+#include "support/ScratchDir.h"
 
 namespace sniper::app {
 namespace {
@@ -12,12 +13,6 @@ namespace fs = std::filesystem;
 
 class PrefsCommandTest : public ::testing::Test {
 protected:
-    PrefsCommandTest()
-        : dir(fs::temp_directory_path() / ("sniper-prefs-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        fs::remove_all(dir);
-    }
-    ~PrefsCommandTest() override { fs::remove_all(dir); }
 
     int Prefs(std::vector<std::string> args) {
         args.insert(args.begin(), {"--data-dir", dir.string()});
@@ -26,7 +21,8 @@ protected:
         return RunPrefs(args, out, err);
     }
 
-    fs::path dir;
+    test::ScratchDir scratch{"sniper-prefs"};
+    const fs::path dir = scratch / "data";  // not there until a write makes it
     std::ostringstream out, err;
 };
 

@@ -7,6 +7,7 @@
 #include "app/DataDir.h"
 #include "app/Runner.h"
 #include "platform/store/StoredSettings.h"
+#include "support/ScratchDir.h"
 
 namespace sniper::app {
 namespace {
@@ -16,15 +17,10 @@ namespace fs = std::filesystem;
 class RunnerTest : public ::testing::Test {
 protected:
     RunnerTest() {
-        dir = fs::temp_directory_path() / ("sniper-runner-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         options.dataDir = dir / "data";
         options.contentDir = fs::path(SNIPER_TEST_DATA_DIR) / "runner/content";
         options.dt = 0.05;
     }
-    ~RunnerTest() override { fs::remove_all(dir); }
 
     int RunScript(const std::string& script) {
         options.script = dir / "script.txt";
@@ -34,7 +30,8 @@ protected:
         return app::Run(options, out, err);
     }
 
-    fs::path dir;
+    test::ScratchDir scratch{"sniper-runner"};
+    const fs::path& dir = scratch.Path();
     RunOptions options;
     std::ostringstream out, err;
 };

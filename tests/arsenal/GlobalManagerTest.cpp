@@ -10,6 +10,7 @@
 #include "arsenal/GunCatalogue.h"
 #include "core/StoredKeys.h"
 #include "platform/object/World.h"
+#include "support/ScratchDir.h"
 #include "support/GameFixture.h"
 
 namespace sniper {
@@ -126,10 +127,8 @@ TEST_F(GlobalManagerTest, ACarrierPlacedUnderAnotherObjectLeavesItForTheRoot) {
 // A content directory of two scenes beside the project's catalogue, clips and templates.
 class CarrierScenesTest : public ::testing::Test {
 protected:
-    static std::filesystem::path MakeContent() {
+    static std::filesystem::path MakeContent(const std::filesystem::path& dir) {
         namespace fs = std::filesystem;
-        fs::path dir = fs::temp_directory_path() / "sniper_carrier_scenes";
-        fs::remove_all(dir);
         fs::create_directories(dir / "scenes");
         const fs::path real = SNIPER_CONTENT_DIR;
         for (const char* entry : {"clips.yaml", "catalogue", "templates", "controllers"})
@@ -141,9 +140,9 @@ protected:
         std::ofstream(dir / "scenes" / "Mission.yaml") << "scene: Mission\nobjects:\n  - name: Rig\n";
         return dir;
     }
-    static EngineOptions Options() {
+    static EngineOptions Options(const std::filesystem::path& dir) {
         EngineOptions o;
-        o.contentDir = MakeContent();
+        o.contentDir = MakeContent(dir);
         return o;
     }
     CarrierScenesTest() {
@@ -155,7 +154,8 @@ protected:
         engine.scenes().LoadScene(scene);
         engine.Frame(1.0f / 60);
     }
-    Engine engine{Options()};
+    test::ScratchDir scratch{"sniper-carrier"};
+    Engine engine{Options(scratch.Path())};
 };
 
 TEST_F(CarrierScenesTest, TheChosenGunCrossesIntoTheMissionAndBackWithOneCarrier) {

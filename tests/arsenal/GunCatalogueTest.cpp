@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ScratchDir.h"
 #include "arsenal/GunCatalogue.h"
 #include "arsenal/GunData.h"
 #include "arsenal/BulletData.h"
@@ -263,8 +264,8 @@ TEST_F(GunCatalogueTest, BulletFaultsAreReportedInTheBulletFile) {
 
 TEST_F(GunCatalogueTest, ContentCheckReadsTheCatalogueFiles) {
     // A scratch content directory whose guns file is broken YAML.
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "sniper_catalogue_check";
-    std::filesystem::remove_all(dir);
+    test::ScratchDir scratch("sniper-catalogue");
+    const std::filesystem::path& dir = scratch.Path();
     std::filesystem::create_directories(dir / "catalogue");
     std::filesystem::create_directories(dir / "scenes");
     std::ofstream(dir / "scenes" / "build.yaml") << "scenes: []\n";
@@ -274,7 +275,6 @@ TEST_F(GunCatalogueTest, ContentCheckReadsTheCatalogueFiles) {
     for (const auto& e : library.CheckAll())
         if (e.file == "catalogue/guns.yaml" && e.line > 0) reported = true;
     EXPECT_TRUE(reported);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

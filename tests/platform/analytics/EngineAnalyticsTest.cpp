@@ -5,7 +5,7 @@
 #include "platform/analytics/EngineAnalytics.h"
 #include "platform/analytics/InstallAnalytics.h"
 #include "platform/analytics/JournalLines.h"
-#include "platform/analytics/ScratchDir.h"
+#include "support/ScratchDir.h"
 #include "platform/engine/Engine.h"
 
 namespace sniper {
@@ -16,11 +16,11 @@ protected:
     test::ScratchDir dir;
     Engine engine;
     TraceRecorder trace{engine.trace()};
-    std::filesystem::path journal() const { return dir.path() / "analytics" / "engine.jsonl"; }
+    std::filesystem::path journal() const { return dir.Path() / "analytics" / "engine.jsonl"; }
 };
 
 TEST_F(EngineAnalyticsTest, ASentEventReachesTheTraceAndOneJournalLineWithItsParametersInOrder) {
-    InstallAnalytics(engine, dir.path());
+    InstallAnalytics(engine, dir.Path());
     AnalyticsParams params{{"level_index", 4}, {"total_Time_Taken", 12}, {"ratio", 0.3f},
                            {"tutorial", false}, {"Weapon", "category_val"}};
 
@@ -40,7 +40,7 @@ TEST_F(EngineAnalyticsTest, ASentEventReachesTheTraceAndOneJournalLineWithItsPar
 }
 
 TEST_F(EngineAnalyticsTest, AnEventWithoutParametersIsSentWithAnEmptyObject) {
-    InstallAnalytics(engine, dir.path());
+    InstallAnalytics(engine, dir.Path());
     EXPECT_EQ(EngineAnalytics::Send("show_rewarded3"), AnalyticsResult::Ok);
     auto sent = trace.Find("analytics", {{"name", "show_rewarded3"}});
     ASSERT_EQ(sent.size(), 1u);
@@ -49,7 +49,7 @@ TEST_F(EngineAnalyticsTest, AnEventWithoutParametersIsSentWithAnEmptyObject) {
 }
 
 TEST_F(EngineAnalyticsTest, RejectedEventsSayWhyAndReachNeitherTraceNorJournal) {
-    InstallAnalytics(engine, dir.path());
+    InstallAnalytics(engine, dir.Path());
     AnalyticsParams eleven;
     for (int i = 0; i < 11; ++i) eleven.Set("p" + std::to_string(i), i);
     struct Case {
@@ -75,10 +75,10 @@ TEST_F(EngineAnalyticsTest, RejectedEventsSayWhyAndReachNeitherTraceNorJournal) 
 
 TEST_F(EngineAnalyticsTest, ALaterRunAppendsToTheJournalInsteadOfReplacingIt) {
     {
-        EngineAnalytics first(dir.path());
+        EngineAnalytics first(dir.Path());
         first.CustomEvent("Splash_Enter", {{"start", 1}});
     }
-    EngineAnalytics second(dir.path());
+    EngineAnalytics second(dir.Path());
     second.CustomEvent("Menu_enter", {{"start", 1}});
 
     auto lines = test::JournalLines(journal());

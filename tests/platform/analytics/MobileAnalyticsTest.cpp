@@ -7,7 +7,7 @@
 #include "platform/analytics/InstallAnalytics.h"
 #include "platform/analytics/JournalLines.h"
 #include "platform/analytics/MobileAnalytics.h"
-#include "platform/analytics/ScratchDir.h"
+#include "support/ScratchDir.h"
 #include "platform/engine/Engine.h"
 
 namespace sniper {
@@ -20,7 +20,7 @@ protected:
     MobileAnalytics& Install(DependencyStatus result = DependencyStatus::Available,
                              std::chrono::milliseconds duration = 5ms) {
         MobileAnalyticsOptions options;
-        options.dataDir = dir.path();
+        options.dataDir = dir.Path();
         options.checkResult = result;
         options.checkDuration = duration;
         return engine.AddService(std::make_unique<MobileAnalytics>(options));
@@ -91,7 +91,7 @@ TEST_F(MobileAnalyticsTest, EventsAndPropertiesQueuedBeforeInitialisationGoOutIn
     auto property = trace.Find("analytics", {{"name", "user_property"}});
     EXPECT_EQ(property.at(0)->Field("params")->ToJson(), R"({"sign_up_method":"Google"})");
 
-    auto lines = test::JournalLines(dir.path() / "analytics" / "mobile.jsonl");
+    auto lines = test::JournalLines(dir.Path() / "analytics" / "mobile.jsonl");
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["event"], "app_open");
     EXPECT_EQ(lines[1]["user_property"], "sign_up_method");
@@ -109,7 +109,7 @@ TEST_F(MobileAnalyticsTest, AFailedCheckLeavesTheSdkUninitialisedAndSendsNothing
     EXPECT_EQ(*answer, DependencyStatus::UnavailableMissing);
     EXPECT_FALSE(sdk.initialized());
     EXPECT_TRUE(MobileNames().empty());
-    EXPECT_FALSE(std::filesystem::exists(dir.path() / "analytics" / "mobile.jsonl"));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "analytics" / "mobile.jsonl"));
 }
 
 TEST_F(MobileAnalyticsTest, ASecondRequestDuringACheckIsAnsweredByThatCheckOnce) {

@@ -9,7 +9,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/os/OperatingSystem.h"
-#include "platform/os/ScratchDir.h"
+#include "support/ScratchDir.h"
 
 namespace sniper {
 namespace {
@@ -28,7 +28,7 @@ protected:
         options.launcher = {"/bin/sh", std::string(SNIPER_TEST_DATA_DIR) + "/os/record_argv.sh", recordFile().string()};
         return options;
     }
-    std::filesystem::path recordFile() const { return dir.path() / "argv.txt"; }
+    std::filesystem::path recordFile() const { return dir.Path() / "argv.txt"; }
     /// The recorded arguments, once the launcher has written them (frames run meanwhile).
     std::vector<std::string> RecordedArguments() {
         for (auto until = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < until;) {
@@ -95,7 +95,7 @@ TEST_F(OpenUrlTest, OtherSchemesAndMalformedAddressesAreRefusedLoggedAndNotRepor
 
 TEST_F(OpenUrlTest, AnAddressFullOfShellSyntaxReachesTheLauncherAsOneArgumentAndRunsNothing) {
     OperatingSystem& os = Install(RecordingLauncher());
-    const std::string target = (dir.path() / "pwned").string();
+    const std::string target = (dir.Path() / "pwned").string();
     const std::string address = "https://x.test/a;touch " + target + "$(id)|&`touch " + target + "2` \"'$HOME";
 
     ASSERT_TRUE(os.OpenURL(address));
@@ -105,7 +105,7 @@ TEST_F(OpenUrlTest, AnAddressFullOfShellSyntaxReachesTheLauncherAsOneArgumentAnd
     EXPECT_EQ(argv[0], "1");
     EXPECT_EQ(argv[1], address);
     EXPECT_EQ(trace.Count("open", {{"address", address}}), 1u);
-    EXPECT_FALSE(AnythingNamedPwnedIn(dir.path()));
+    EXPECT_FALSE(AnythingNamedPwnedIn(dir.Path()));
 }
 
 TEST_F(OpenUrlTest, HeadlessOnlyReportsWhileAMissingLauncherIsLoggedButTheAddressStillCounts) {

@@ -213,6 +213,19 @@ TEST_F(PhysicsContactTest, AFallingBodyPassesThroughATriggerWithoutBeingPushed) 
     EXPECT_GT(Logged("Zone:stay:Ball"), 0u);
 }
 
+TEST_F(PhysicsContactTest, AFastBodyStopsAtAThinWallInsteadOfPassingIt) {
+    BoxCollider* wall = MakeBox("Wall", {0, 0, 10}, {4, 4, 0.2f});
+    wall->gameObject()->AddComponent<ContactProbe>();
+    auto* chunk = Make<SphereCollider>("Chunk", {0, 0, 0});
+    chunk->radius = 0.1f;
+    auto* rb = chunk->gameObject()->AddComponent<Rigidbody>();
+    rb->useGravity = false;
+    rb->SetVelocity({0, 0, 300});  // 6 units a step
+    Steps(10);
+    EXPECT_LT(chunk->transform()->position().z, 10);
+    EXPECT_EQ(Logged("Wall:collision:Chunk"), 1u);
+}
+
 TEST_F(PhysicsContactTest, StaticAndKinematicSolidsDoNotCollide) {
     BoxCollider* wall = MakeBox("Wall", {0, 0, 0});
     wall->gameObject()->AddComponent<ContactProbe>();

@@ -1,7 +1,7 @@
 // Commits seen across processes, and what a crash of the writing process leaves behind.
 
 #include "platform/store/StoredSettings.h"
-#include "platform/store/TempDir.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ int ExitCodeOf(pid_t pid) {
 }
 
 TEST(StoreAcrossProcesses, AnotherProcessReadsWhatAChildCommittedBeforeItExited) {
-    test::TempDir dir;
+    test::ScratchDir dir;
     const auto file = dir / "settings.db";
     const pid_t child = Spawn([&] {
         auto store = StoredSettings::OpenFile(file);
@@ -48,7 +48,7 @@ TEST(StoreAcrossProcesses, AnotherProcessReadsWhatAChildCommittedBeforeItExited)
 // the parent kills it mid-stream. Every acknowledged commit must be there, and the file
 // must open without any recovery.
 TEST(StoreAcrossProcesses, CommitsAcknowledgedBeforeAKillAreKeptAndTheFileStaysReadable) {
-    test::TempDir dir;
+    test::ScratchDir dir;
     const auto file = dir / "settings.db";
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);

@@ -2,7 +2,7 @@
 // by a fresh store; nothing is ever overwritten.
 
 #include "platform/store/StoredSettings.h"
-#include "platform/store/TempDir.h"
+#include "support/ScratchDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_P(UnreadableStore, IsKeptAsideUnchangedReportedAndReplacedByAFreshStore) {
-    test::TempDir dir;
+    test::ScratchDir dir;
     const auto file = dir / "settings.db";
     GetParam().make(file);
     const bool isFile = fs::is_regular_file(file);
@@ -123,7 +123,7 @@ TEST_P(UnreadableStore, IsKeptAsideUnchangedReportedAndReplacedByAFreshStore) {
 // The -wal beside a damaged file may hold its latest commits: it goes along untouched.
 TEST(StoreRecovery, TheNextUnreadableFileTakesTheFirstFreeNumberAndBringsItsCompanions) {
     for (const auto& make : {MakeGarbage, MakeDamagedStore}) {
-        test::TempDir dir;
+        test::ScratchDir dir;
         const auto file = dir / "settings.db";
         WriteAll(dir / "settings.db.unreadable-1", "kept from before");
         WriteAll(dir / "settings.db.unreadable-2-wal", "a companion kept from before");
@@ -148,7 +148,7 @@ TEST(StoreRecovery, TheNextUnreadableFileTakesTheFirstFreeNumberAndBringsItsComp
 }
 
 TEST(StoreRecovery, AnEmptyFileIsAFreshStoreWithNothingToKeepAside) {
-    test::TempDir dir;
+    test::ScratchDir dir;
     const auto file = dir / "settings.db";
     WriteAll(file, "");
     std::vector<std::string> reports;
@@ -161,7 +161,7 @@ TEST(StoreRecovery, AnEmptyFileIsAFreshStoreWithNothingToKeepAside) {
 
 // Someone edited the file with the sqlite3 client and left values the game cannot hold.
 TEST(StoreRecovery, RowsWhoseValueDoesNotFitTheirTypeAreSkippedAndReportedTheRestIsKept) {
-    test::TempDir dir;
+    test::ScratchDir dir;
     const auto file = dir / "settings.db";
     StoredSettings::OpenFile(file)->SetInt("bc_coins", 100);
     RunSql(file,

@@ -1,7 +1,7 @@
 // What the game can rely on when it reads and writes stored settings, in memory and on file.
 
 #include "platform/store/StoredSettings.h"
-#include "platform/store/TempDir.h"
+#include "support/ScratchDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ protected:
         return [this](const std::string& m) { reports_.push_back(m); };
     }
 
-    test::TempDir dir_;
+    test::ScratchDir dir_;
     std::vector<std::string> reports_;
     std::unique_ptr<StoredSettings> store_;
 };
@@ -142,7 +142,7 @@ struct Report {
 };
 
 TEST(StoreFile, ValuesOfEveryKindSurviveReopeningExactly) {
-    test::TempDir dir;
+    test::ScratchDir dir;
     const std::string nul("a\0b", 3);
     const std::string hostile = "'); DROP TABLE settings; --";
     const std::vector<StoredSettings::Entry> entries = {
@@ -182,7 +182,7 @@ TEST(StoreFile, ValuesOfEveryKindSurviveReopeningExactly) {
 }
 
 TEST(StoreFile, WritesReachTheFileOnlyAtCommitAndAllTogether) {
-    test::TempDir dir;
+    test::ScratchDir dir;
     auto writer = StoredSettings::OpenFile(dir / "settings.db");
     writer->SetInt("level_complete", 4);
     writer->SetInt("bc_coins", 250);
@@ -194,7 +194,7 @@ TEST(StoreFile, WritesReachTheFileOnlyAtCommitAndAllTogether) {
 }
 
 TEST(StoreFile, ACommitWithNothingPendingLeavesTheFileAlone) {
-    test::TempDir dir;
+    test::ScratchDir dir;
     auto store = StoredSettings::OpenFile(dir / "settings.db");
     store->SetInt("gun", 1);
     ASSERT_TRUE(store->Commit());
@@ -205,13 +205,13 @@ TEST(StoreFile, ACommitWithNothingPendingLeavesTheFileAlone) {
 }
 
 TEST(StoreFile, ClosingTheStoreCommitsWhatIsPending) {
-    test::TempDir dir;
+    test::ScratchDir dir;
     StoredSettings::OpenFile(dir / "settings.db")->SetString("GameStartTime", "now");
     EXPECT_EQ(StoredSettings::OpenFile(dir / "settings.db")->GetString("GameStartTime"), "now");
 }
 
 TEST(StoreFile, MissingParentDirectoriesAreCreated) {
-    test::TempDir dir;
+    test::ScratchDir dir;
     const auto file = dir / "a/b/c/settings.db";
     StoredSettings::OpenFile(file)->SetInt("OneTimeWork", 1);
     EXPECT_EQ(StoredSettings::OpenFile(file)->GetInt("OneTimeWork"), 1);
@@ -222,7 +222,7 @@ TEST(StoreFile, MissingParentDirectoriesAreCreated) {
 // Another process holding the write lock (as `sniper prefs set` briefly does) makes the
 // commit fail; the writes wait for the next one.
 TEST(StoreFile, AFailedCommitIsReportedOnceAndItsWritesGoOutWithTheNextCommit) {
-    test::TempDir dir;
+    test::ScratchDir dir;
     const auto file = dir / "settings.db";
     Report report;
     auto store = StoredSettings::OpenFile(file, report.Fn());
@@ -250,7 +250,7 @@ TEST(StoreFile, AFailedCommitIsReportedOnceAndItsWritesGoOutWithTheNextCommit) {
 }
 
 TEST(StoreFile, AStoreWhoseDirectoryCannotBeMadeKeepsPlayingInMemoryAndRetriesTheFile) {
-    test::TempDir dir;
+    test::ScratchDir dir;
     const auto blocker = dir / "data";
     std::ofstream(blocker) << "a file where the directory should be";
     const auto file = blocker / "settings.db";

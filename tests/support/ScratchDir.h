@@ -1,6 +1,6 @@
 #pragma once
-// A fresh directory under the system's temporary directory, removed with everything in it
-// when the object goes.
+// A fresh directory of its own under the system's temporary directory, removed with
+// everything in it when the object goes. Tests run in parallel, so none shares a path.
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,19 +9,19 @@
 
 namespace sniper::test {
 
-class TempDir {
+class ScratchDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sniper-store-XXXXXX").string();
+    explicit ScratchDir(const std::string& prefix = "sniper") {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data()) == nullptr) std::abort();
         path_ = pattern;
     }
-    ~TempDir() {
+    ~ScratchDir() {
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
