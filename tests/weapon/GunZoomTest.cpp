@@ -9,6 +9,7 @@
 #include "platform/object/World.h"
 #include "platform/store/StoredSettings.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "weapon/FPSController.h"
 #include "weapon/GunHanddle.h"
 #include "weapon/GunMecanim.h"
@@ -197,6 +198,58 @@ TEST_F(ZoomTest, BadgeAndSprayStillFadeWhenTheDecisiveShotHidesTheGun) {
     Advance(1.5f);
     EXPECT_FALSE(Overlay("Blood")->activeSelf());
     EXPECT_TRUE(Overlay("GroundBlood")->activeSelf());
+}
+
+}  // namespace
+}  // namespace sniper::test
+
+namespace sniper::test {
+namespace {
+
+TEST_F(ZoomTest, ArmedUnderTheMissionHudTheGunTakesItsSliderScopeAndCounter) {
+    if (!ClassRegistry::Get().Find("UIManager")) GTEST_SKIP() << "the mission HUD is not built yet";
+    Load(R"Y(
+name: HUD
+components:
+  - UIManager:
+      zoomSlider: "HUD/Zoom#Slider"
+      sniperScope: HUD/SniperScope
+      assaultScope: HUD/AssaultScope
+      bullet_counter_text: "HUD/Bullets#Text"
+      controllerPanel: HUD/Controls
+children:
+  - name: Zoom
+    components: [ { Slider: { minValue: -40, maxValue: -20, value: -40 } } ]
+  - { name: SniperScope }
+  - { name: AssaultScope }
+  - name: Bullets
+    components: [ { Text: {} } ]
+  - { name: Controls }
+)Y");
+    ASSERT_NE(LoadMission(), nullptr);
+    GunMecanim* g = gun();
+    auto* hudZoom = Find("HUD/Zoom")->GetComponent<Slider>();
+    EXPECT_EQ(g->slider.get(), hudZoom);
+    EXPECT_FLOAT_EQ(hudZoom->maxValue, -10.0f);
+    EXPECT_EQ(g->MyScope.get(), Find("HUD/SniperScope"));
+    EXPECT_FALSE(Find("HUD/SniperScope")->activeSelf());
+    EXPECT_EQ(Find("HUD/Bullets")->GetComponent<Text>()->text(), "5");
+    EXPECT_FLOAT_EQ(g->temp_val_slider, -40.0f);
+
+    // The HUD's slider zooms the gun.
+    hudZoom->SetValue(-10);
+    EXPECT_FLOAT_EQ(g->NormalCamera->fieldOfView, 10.0f);
+    EXPECT_TRUE(Find("HUD/SniperScope")->activeSelf());
+
+    // The decisive shot hides the controls; leaving the gun zooms out.
+    AddCounter(1);
+    Find("HUD/Controls")->SetActive(true);
+    AimAtBody("Side");
+    g->Shoot();
+    EXPECT_EQ(Gun::Var1, 1);
+    EXPECT_FALSE(Find("HUD/Controls")->activeSelf());
+    EXPECT_FLOAT_EQ(hudZoom->value(), -40.0f);
+    EXPECT_FLOAT_EQ(g->NormalCamera->fieldOfView, 40.0f);
 }
 
 }  // namespace
