@@ -112,6 +112,7 @@ void PhysicsWorld::Impl::FinishBody(Rigidbody& rb, BulletObject& obj, const btTr
     if (HasAll(rb.constraints, C::FreezeRotation)) pose.setBasis(before.getBasis());
     body->setLinearVelocity(body->getLinearVelocity() * lf);
     body->setAngularVelocity(body->getAngularVelocity() * AngularFactor(rb.constraints));
+    pose.setOrigin(FirstContactOnTheWay(obj, before, pose));
     body->setWorldTransform(pose);
     body->setInterpolationWorldTransform(pose);
 
@@ -165,6 +166,52 @@ void PhysicsWorld::Impl::Sweep(const BulletObject& obj, const btTransform& from,
             const btTransform local = bodyNow.inverse() * ShapePose(c);
             SweepCollider(c, single->shape.get(), from * local, to * local);
         }
+}
+
+// Bullet sweeps only single convex shapes, and a body here is a compound: a body that
+// moved further than a collider's half size is swept collider by collider against
+// solid colliders, and stopped where it first touches one (the next step's contact
+// then stops or bounces it), so it cannot pass through a wall or the ground.
+btVector3 PhysicsWorld::Impl::FirstContactOnTheWay(const BulletObject& obj, const btTransform& from,
+                                                    const btTransform& to) {
+    struct Closest : btCollisionWorld::ConvexResultCallback {
+        const PhysicsWorld::Impl& impl;
+        const Rigidbody* self;
+        btVector3 along;  // unit direction of travel
+        Closest(const PhysicsWorld::Impl& i, const Rigidbody* s, const btVector3& d) : impl(i), self(s), along(d) {}
+        bool needsCollision(btBroadphaseProxy* p) const override {
+            const BulletObject* other = ObjectOf(static_cast<const btCollisionObject*>(p->m_clientObject));
+            return other && other->owner != self && !other->trigger;
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+            const BulletObject* other = ObjectOf(r.m_hitCollisionObject);
+            const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+            Collider* c = other ? other->ColliderAt(child) : nullptr;
+            if (!impl.Live(c) || c->isTrigger) return m_closestHitFraction;
+            // Touching at the start, or sliding along a surface, is the solver's business.
+            const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                                   : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            if (r.m_hitFraction < 1e-3f || std::abs(n.dot(along)) < 0.1f * n.length()) return m_closestHitFraction;
+            m_closestHitFraction = std::min(m_closestHitFraction, r.m_hitFraction);
+            return m_closestHitFraction;
+        }
+    };
+    const btVector3 travel = to.getOrigin() - from.getOrigin();
+    const auto* compound = static_cast<const btCompoundShape*>(obj.shape.get());
+    float fraction = 1;
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+        const btCollisionShape* shape = compound->getChildShape(i);
+        if (!shape->isConvex()) continue;
+        btVector3 lo, hi;
+        shape->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 half = (hi - lo) * 0.5f;
+        if (travel.length() <= std::min({half.x(), half.y(), half.z()})) continue;
+        const btTransform& local = compound->getChildTransform(i);
+        Closest closest(*this, obj.owner, travel.normalized());
+        world.convexSweepTest(static_cast<const btConvexShape*>(shape), from * local, to * local, closest);
+        fraction = std::min(fraction, closest.m_closestHitFraction);
+    }
+    return from.getOrigin() + travel * fraction;
 }
 
 void PhysicsWorld::Impl::Step(float dt) {

@@ -125,6 +125,7 @@ private:
     void SetKinematic(const Rigidbody& rb, BulletObject& obj, bool kinematic);
     void FinishBody(Rigidbody& rb, BulletObject& obj, const btTransform& before, float dt);
     void Sweep(const BulletObject& obj, const btTransform& from, const btTransform& to);
+    btVector3 FirstContactOnTheWay(const BulletObject& obj, const btTransform& from, const btTransform& to);
     void SweepCollider(Collider* c, const btCollisionShape* shape, const btTransform& from, const btTransform& to);
 };
 

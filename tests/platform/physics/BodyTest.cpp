@@ -220,6 +220,18 @@ TEST_F(PhysicsBodyTest, FreezesHoldTheirAxesAgainstGravityForcesAndContacts) {
     EXPECT_EQ(upright->angularVelocity(), Vector3(0));
 }
 
+TEST_F(PhysicsBodyTest, AFastBodySlidesAlongTheGroundWithoutCatching) {
+    Make<PlaneCollider>("Ground", {0, 0, 0})->size = {200, 200};
+    BoxCollider* part = MakeBox("Part", {0, 0.5f, 0});
+    auto* rb = part->gameObject()->AddComponent<Rigidbody>();
+    rb->constraints = RigidbodyConstraints::FreezeRotation;
+    Steps(5);  // settled on the ground
+    rb->SetVelocity({40, 0, 0});  // 0.8 units a step: further than its half size
+    Steps(5);
+    EXPECT_GT(part->transform()->position().x, 2.5f);
+    EXPECT_NEAR(part->transform()->position().y, 0.5f, 0.05f);
+}
+
 TEST_F(PhysicsBodyTest, MovingADynamicBodyByItsTransformPlacesIt) {
     Rigidbody* rb = MakeBall("Ball", {0, 0, 0});
     rb->useGravity = false;
