@@ -49,6 +49,7 @@ void FPSInputControllerMobile::Start() {
     if (touchlinks::Hud()) {
         stealthButton_ = touchlinks::HudObject("stealthButton");
         controllerPanel_ = touchlinks::HudObject("controllerPanel");
+        swipeArea_ = touchlinks::HudSwipeArea();
         bulletCounterText_ = touchlinks::HudBulletCounter();
     }
     if (GameObject* button = StealthButton()) {
@@ -79,7 +80,7 @@ void FPSInputControllerMobile::FollowSwipeFinger() {
     const auto& touches = CurrentInput().touches();
     if (swipeFinger_ < 0) {
         for (const Touch& t : touches) {
-            if (t.phase != TouchPhase::Began || !SwipeAreaLive()) continue;
+            if (t.phase != TouchPhase::Began || !OnSwipeArea(t.position)) continue;
             swipeFinger_ = t.fingerId;
             touched_bool = true;
             return;
@@ -93,10 +94,12 @@ void FPSInputControllerMobile::FollowSwipeFinger() {
     }
 }
 
-bool FPSInputControllerMobile::SwipeAreaLive() {
+bool FPSInputControllerMobile::OnSwipeArea(const Vector2& position) {
     // The swipe area is part of the HUD's in-mission controls: no swiping during the
-    // briefing, the pause or the result panels. A rig without a HUD always swipes.
-    return !controllerPanel_ || controllerPanel_->activeInHierarchy();
+    // briefing, the pause or the result panels. A rig without a HUD swipes anywhere.
+    if (controllerPanel_ && !controllerPanel_->activeInHierarchy()) return false;
+    if (!swipeArea_) return true;
+    return swipeArea_->gameObject()->activeInHierarchy() && swipeArea_->screenRect().Contains(position);
 }
 
 // --- after every frame -----------------------------------------------------------------

@@ -4,9 +4,9 @@
 //
 // - Swipe: while a finger is on the swipe area (`touched_bool`), the look controller's
 //   input is the finger's movement of the frame, in pixels / 5, times the stored look
-//   sensitivity. A finger that lands on the screen while the HUD's control panel is up
-//   counts as being on the swipe area until it lifts; the HUD's swipe handler sets the
-//   same flag.
+//   sensitivity. A finger that lands inside the HUD's swipe area while the control panel
+//   is up counts as being on it until it lifts (without a HUD, anywhere on the screen);
+//   the swipe area's own press and release set the same flag through the HUD.
 // - Fire (`shoot_bool`): checked every physics step. A bolt-action rifle or the mortar
 //   fires once per press; an assault gun keeps firing, at its own fire rate, while the
 //   button is held. After each shot the HUD's magazine read-out shows the gun's `Clip`.
@@ -25,6 +25,7 @@
 #include "platform/object/Ref.h"
 #include "platform/scene/Reflection.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectLayout.h"
 #include "platform/ui/ScreenRect.h"
 #include "platform/ui/Text.h"
 #include "weapon/FPSController.h"
@@ -134,7 +135,7 @@ public:
 
 private:
     void FollowSwipeFinger();
-    bool SwipeAreaLive();
+    bool OnSwipeArea(const Vector2& position);
     void AfterFrame();
     void ScopeSounds(const Gun& gun);
     GameObject* StealthButton();
@@ -145,6 +146,7 @@ private:
     bool fingerLifted_ = false;       // it lifted this frame; the flag clears after its last move
     Ref<GameObject> stealthButton_;   // the HUD's hold-breath button
     Ref<GameObject> controllerPanel_; // the HUD's in-mission controls
+    Ref<RectLayout> swipeArea_;       // the HUD's swipe area
     Ref<Text> bulletCounterText_;     // the HUD's magazine read-out
 };
 

@@ -7,6 +7,7 @@
 #include "platform/object/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/HoldButton.h"
+#include "platform/ui/RectLayout.h"
 #include "platform/ui/Text.h"
 
 namespace sniper::touchlinks {
@@ -37,6 +38,15 @@ GameObject* HudObject(std::string_view field) { return ObjectField(Hud(), field)
 Text* HudBulletCounter() {
     GameObject* go = HudObject("bullet_counter_text");
     return go ? go->GetComponent<Text>() : nullptr;
+}
+
+RectLayout* HudSwipeArea() {
+    if (!byname::ClassNamed("UIManager")) return nullptr;
+    for (HoldButton* button : FindObjectsOfType<HoldButton>(true))
+        for (const MethodBinding& b : button->onPointerDown)
+            if (b.IsValid() && b.method->name == "Swipe" && byname::Is(b.target.get(), "UIManager"))
+                if (auto* rect = button->GetComponent<RectLayout>()) return rect;
+    return nullptr;
 }
 
 Camera* BriefingCamera(std::string_view field) {

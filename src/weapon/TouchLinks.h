@@ -15,6 +15,7 @@
 
 namespace sniper {
 class Camera;
+class RectLayout;
 class Text;
 }  // namespace sniper
 
@@ -32,6 +33,9 @@ Component* Hud();
 GameObject* HudObject(std::string_view field);
 /// The HUD's magazine read-out (`bullet_counter_text`).
 Text* HudBulletCounter();
+/// The HUD's swipe area: the press-and-hold control whose press goes to the HUD's
+/// `Swipe` handler, or nullptr.
+RectLayout* HudSwipeArea();
 
 /// The camera on the briefing script's object field `field` ("fps_camera", "GunViewCamera").
 Camera* BriefingCamera(std::string_view field);

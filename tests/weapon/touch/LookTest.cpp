@@ -232,6 +232,25 @@ TEST_F(LookTest, NoSwipeWhileTheHudControlsAreHidden) {
     EXPECT_GT(look()->rotationY, 2.5f);
 }
 
+TEST_F(LookTest, OnlyAFingerLandingOnTheSwipeAreaTurnsTheView) {
+    MakeRig({.hud = true});
+    // The swipe area covers the left 70 % of the screen; the fire side is not part of it.
+    Vector2 at{1700, 300};
+    HoldFinger(at);
+    for (int i = 0; i < 30; ++i) HoldFinger(at += Vector2{-10, 5});
+    LiftFinger();
+    Advance(1.0f);
+    EXPECT_FLOAT_EQ(look()->rotationX, 0.0f);
+    EXPECT_FALSE(touch()->touched_bool);
+
+    at = {400, 300};  // moving out of the area keeps the swipe going until the lift
+    HoldFinger(at);
+    for (int i = 0; i < 30; ++i) HoldFinger(at += Vector2{30, 0});
+    EXPECT_GT(look()->rotationX, 5.0f);
+    LiftFinger();
+    EXPECT_FALSE(touch()->touched_bool);
+}
+
 TEST_F(LookTest, TheHudSwipeAreaFlagAloneTurnsTheView) {
     MakeRig();
     touch()->pointer_x = 4;  // the last movement read from a finger

@@ -58,7 +58,7 @@ children:
 )";
 }
 
-const char* kHudYaml = R"(
+const char* kHudYaml = R"yaml(
 name: HUD
 components:
   - Canvas: {}
@@ -70,6 +70,10 @@ children:
   - name: ControllerPanel
     components: [ {RectLayout: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}} ]
     children:
+      - name: SwipeArea
+        components:
+          - RectLayout: {anchorMin: [0, 0], anchorMax: [0.7, 1], sizeDelta: [0, 0]}
+          - HoldButton: {onPointerDown: ["/HUD#UIManager.Swipe(1)"], onPointerUp: ["/HUD#UIManager.Swipe(0)"]}
       - name: Stealth
         components: [ {RectLayout: {}}, {Button: {}} ]
         children:
@@ -77,7 +81,7 @@ children:
             components: [ {RectLayout: {}}, {Image: {fillMethod: radial}} ]
       - name: Counter
         components: [ {RectLayout: {}}, {Text: {text: "9"}} ]
-)";
+)yaml";
 
 }  // namespace
 

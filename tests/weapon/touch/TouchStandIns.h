@@ -12,10 +12,12 @@ public:
     Ref<GameObject> controllerPanel;
     Ref<GameObject> stealthButton;
     Ref<GameObject> bullet_counter_text;
+    void Swipe(int) {}
     static void Reflect(ClassBuilder<UIManager>& c) {
         c.Field("controllerPanel", &UIManager::controllerPanel)
             .Field("stealthButton", &UIManager::stealthButton)
-            .Field("bullet_counter_text", &UIManager::bullet_counter_text);
+            .Field("bullet_counter_text", &UIManager::bullet_counter_text)
+            .Method("Swipe", &UIManager::Swipe);
     }
 };
 }  // namespace sniper
