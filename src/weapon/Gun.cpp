@@ -7,6 +7,7 @@
 #include "actors/DamageManager.h"
 #include "arsenal/GlobalManager.h"
 #include "core/StoredKeys.h"
+#include "mission/UIManager.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
@@ -233,8 +234,8 @@ bool Gun::ResolveRay() {
             MyFun();
             dummyVar = 1;
             Var1 = 1;
-            if (GameObject* controls = gunlinks::ObjectField(gunlinks::Hud(), "controllerPanel"))
-                controls->SetActive(false);
+            if (UIManager* hud = UIManager::instance.get(); hud && hud->controllerPanel)
+                hud->controllerPanel->SetActive(false);
             a = 1;
             return true;
         }

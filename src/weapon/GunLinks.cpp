@@ -13,8 +13,6 @@
 #include "platform/object/World.h"
 #include "platform/scene/Reflection.h"
 #include "platform/store/StoredSettings.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
 #include "weapon/Gun.h"
 
 
@@ -127,21 +125,7 @@ void ShowTopBanner() {
     // carry. when AdsManager_Mediation exists: ShowBanner(SmallBannerType, Top).
 }
 
-// --- the HUD and the briefing ------------------------------------------------------------
-
-Component* Hud() { return FindByClass("UIManager", true); }
-
-Slider* HudZoomSlider(const Component* hud) {
-    if (Component* c = ComponentField(hud, "zoomSlider")) return dynamic_cast<Slider*>(c);
-    GameObject* go = ObjectField(hud, "zoomSlider");
-    return go ? go->GetComponent<Slider>() : nullptr;
-}
-
-Text* HudBulletCounter(const Component* hud) {
-    if (Component* c = ComponentField(hud, "bullet_counter_text")) return dynamic_cast<Text*>(c);
-    GameObject* go = ObjectField(hud, "bullet_counter_text");
-    return go ? go->GetComponent<Text>() : nullptr;
-}
+// --- the briefing ------------------------------------------------------------------------
 
 GameObject* BriefingFpsCamera() { return ObjectField(FindByClass("mission_briefing_script", true), "fps_camera"); }
 

@@ -16,8 +16,6 @@
 
 namespace sniper {
 class Gun;
-class Slider;
-class Text;
 }  // namespace sniper
 
 namespace sniper::gunlinks {
@@ -55,11 +53,7 @@ bool InTutorial();
 void HideBanners();
 void ShowTopBanner();
 
-// --- the HUD and the briefing --------------------------------------------------------------
-/// The mission HUD (UIManager), or nullptr.
-Component* Hud();
-Slider* HudZoomSlider(const Component* hud);
-Text* HudBulletCounter(const Component* hud);
+// --- the briefing -------------------------------------------------------------------------------
 /// The briefing's player camera object (`fps_camera`), or nullptr.
 GameObject* BriefingFpsCamera();
 

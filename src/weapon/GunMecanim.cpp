@@ -24,16 +24,16 @@ constexpr float kArmingDelay = 0.1f;
 
 void GunMecanim::Start() {
     gun_move_up_instart_bool = true;
-    Component* hud = gunlinks::Hud();
+    UIManager* hud = UIManager::instance.get();
     hud_ = hud;
-    if (hud) slider = gunlinks::HudZoomSlider(hud);
+    if (hud) slider = hud->zoomSlider;
 
     const GunProperties& chosen = *GlobalManager::Instance()->mainGunProperties;
     const bool sniper = chosen.gunType == GunType::Sniper;
     MuzzleFX = sniper ? sniperParticles : assaultParticles;
     sniper_gun = sniper;
     assult_gun = !sniper;
-    if (hud) MyScope = gunlinks::ObjectField(hud, sniper ? "sniperScope" : "assaultScope");
+    if (hud) MyScope = sniper ? hud->sniperScope : hud->assaultScope;
     if (this_is_mortor) sniper_gun = assult_gun = false;
     if (MyScope) MyScope->SetActive(false);
 
@@ -67,7 +67,7 @@ void GunMecanim::InitializingData() {
     Offset = Vector2{f.offsetX, f.offsetY};
     gun_damage = f.damage;
     SoundGunFire = carrier->mainGunProperties->gunSound;
-    if (Text* counter = gunlinks::HudBulletCounter(hud_.get())) counter->SetText(std::to_string(ClipSize));
+    ShowBulletCount(ClipSize);
 }
 
 void GunMecanim::InitializeBullets() {
@@ -167,7 +167,7 @@ void GunMecanim::StepReload() {
     } else {
         if (assult_gun) RestoreZoom();
         Clip = ClipSize;
-        ShowBulletCount();
+        ShowBulletCount(Clip);
     }
     if (Clip >= 1) {
         animator->ResetTrigger(ReloadPose);
@@ -187,8 +187,8 @@ void GunMecanim::StepMortarReload() {
     }
 }
 
-void GunMecanim::ShowBulletCount() {
-    if (Text* counter = gunlinks::HudBulletCounter(hud_.get())) counter->SetText(std::to_string(Clip));
+void GunMecanim::ShowBulletCount(int count) {
+    if (hud_ && hud_->bullet_counter_text) hud_->bullet_counter_text->SetText(std::to_string(count));
 }
 
 }  // namespace sniper

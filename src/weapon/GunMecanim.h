@@ -14,6 +14,7 @@
 // A bolt or reload forces the zoom out and zooms back in when it is done.
 
 #include "platform/animation/Animator.h"
+#include "mission/UIManager.h"
 #include "weapon/Gun.h"
 
 namespace sniper {
@@ -54,9 +55,10 @@ private:
     void StepMortarReload();
     /// The animator is in `state` past normalised time `t`.
     bool InStatePast(const std::string& state, float t) const;
-    void ShowBulletCount();
+    /// The HUD's magazine read-out shows `count`.
+    void ShowBulletCount(int count);
 
-    Ref<Component> hud_;  // the mission HUD found at arming (UIManager)
+    Ref<UIManager> hud_;  // the mission HUD found at arming
 };
 
 }  // namespace sniper

@@ -207,7 +207,6 @@ namespace sniper::test {
 namespace {
 
 TEST_F(ZoomTest, ArmedUnderTheMissionHudTheGunTakesItsSliderScopeAndCounter) {
-    if (!ClassRegistry::Get().Find("UIManager")) GTEST_SKIP() << "the mission HUD is not built yet";
     Load(R"Y(
 name: HUD
 components:
