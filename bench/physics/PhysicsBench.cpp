@@ -124,3 +124,58 @@ BENCHMARK(BM_StepStillScene1000Static)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace sniper
+
+// --- against raw Bullet ------------------------------------------------------------------
+// The same shot through 200 colliders (a 10 x 20 wall of crates, 5 in the ray's row), once
+// through the service and once on a bare btCollisionWorld built by hand: the ratio of the
+// two is the service's overhead (bookkeeping, masks, hit conversion).
+
+constexpr int kWallColumns = 10, kWallRows = 20;
+
+void BuildWall() {
+    for (int x = 0; x < kWallColumns; ++x)
+        for (int z = 0; z < kWallRows; ++z) AddBox({x * 3.0f, 0, z * 3.0f}, {1, 1, 1});
+}
+
+void BM_RaycastAll200_Service(benchmark::State& state) {
+    auto engine = MakeEngine();
+    BuildWall();
+    engine->Frame(0.02f);
+    std::size_t hits = 0;
+    for (auto _ : state) {
+        auto all = Physics::RaycastAll({9, 0, -10}, {0, 0, 1}, 5000, LayerMask::kAll);
+        hits = all.size();
+        benchmark::DoNotOptimize(all.data());
+    }
+    state.counters["hits"] = static_cast<double>(hits);
+}
+BENCHMARK(BM_RaycastAll200_Service);
+
+void BM_RaycastAll200_RawBullet(benchmark::State& state) {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher(&config);
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world(&dispatcher, &broadphase, &config);
+    btBoxShape shape(btVector3(0.5f, 0.5f, 0.5f));
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+    for (int x = 0; x < kWallColumns; ++x)
+        for (int z = 0; z < kWallRows; ++z) {
+            auto obj = std::make_unique<btCollisionObject>();
+            obj->setCollisionShape(&shape);
+            obj->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(x * 3.0f, 0, z * 3.0f)));
+            world.addCollisionObject(obj.get());
+            objects.push_back(std::move(obj));
+        }
+    world.updateAabbs();
+    const btVector3 from(9, 0, -10), to(9, 0, -10 + 5000);
+    std::size_t hits = 0;
+    for (auto _ : state) {
+        btCollisionWorld::AllHitsRayResultCallback cb(from, to);
+        world.rayTest(from, to, cb);
+        hits = static_cast<std::size_t>(cb.m_collisionObjects.size());
+        benchmark::DoNotOptimize(cb.m_hitPointWorld.size());
+    }
+    state.counters["hits"] = static_cast<double>(hits);
+    for (auto& obj : objects) world.removeCollisionObject(obj.get());
+}
+BENCHMARK(BM_RaycastAll200_RawBullet);

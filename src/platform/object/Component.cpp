@@ -32,8 +32,13 @@ void Component::Invoke(std::string_view name, float delay) {
     InvokeRepeating(name, delay, 0.0f);
 }
 
+bool Component::CanSchedule() const {
+    // Live, or woken and about to be enabled: an Awake may schedule its first steps.
+    return !destroyed_ && (live_ || (awoken_ && enabled_ && gameObject_ && gameObject_->activeInHierarchy()));
+}
+
 void Component::InvokeRepeating(std::string_view name, float delay, float repeatRate) {
-    if (!live_ || destroyed_) return;
+    if (!CanSchedule()) return;
     if (const MethodInfo* m = Resolve(*this, name)) {
         Engine& e = Engine::Get();
         e.scheduler().Schedule(*this, *m, e.clock().time + std::max(0.0f, delay), repeatRate);
@@ -54,7 +59,7 @@ bool Component::IsInvoking(std::string_view name) const {
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
-    if (!live_ || destroyed_ || !routine) return 0;
+    if (!CanSchedule() || !routine) return 0;
     return Engine::Get().routines().Start(*this, std::move(routine));
 }
 

@@ -83,7 +83,8 @@ public:
 
     // --- Routines -------------------------------------------------------------------
     /// Starts a routine owned by this component; it runs at once up to its first wait.
-    /// Does nothing (and returns 0) when the component is not active and enabled.
+    /// Does nothing (and returns 0) when the component is not active and enabled (an
+    /// Awake counts as enabled when OnEnable is about to follow).
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
@@ -93,6 +94,8 @@ public:
 
 private:
     friend class World;
+    /// Live, or woken and about to be enabled (an Awake may schedule its first steps).
+    bool CanSchedule() const;
     friend class GameObject;
     friend class Scheduler;
     friend class RoutineRunner;

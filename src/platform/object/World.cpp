@@ -97,10 +97,13 @@ void World::Activate(Component* c) {
 }
 
 void World::Deactivate(Component* c) {
-    if (!c->live_) return;
-    c->live_ = false;
-    LeaveLists(c);
-    c->OnDisable();
+    if (c->live_) {
+        c->live_ = false;
+        LeaveLists(c);
+        c->OnDisable();
+    }
+    // Also drops what an Awake scheduled when the component is switched off before its
+    // OnEnable ever ran.
     if (Engine* e = Engine::Current()) {
         e->scheduler().Cancel(*c);
         if (!c->routines_.empty()) e->routines().StopAll(*c);

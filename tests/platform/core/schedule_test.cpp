@@ -61,6 +61,31 @@ TEST_F(ScheduleTest, DeactivationDropsPendingCallsAndEndsRoutines) {
     EXPECT_EQ(engine.routines().runningCount(), 0u);
 }
 
+// Schedules its first ping from Awake, as level scripts start their timers.
+class EarlyPinger : public Probe {
+public:
+    void Awake() override {
+        Probe::Awake();
+        Invoke("Ping", 0.1f);
+    }
+    static void Reflect(ClassBuilder<EarlyPinger>& c) { c.Base<Probe>(); }
+};
+
+TEST_F(ScheduleTest, AnAwakeMayScheduleItsFirstSteps) {
+    auto* early = CreateGameObject("B")->AddComponent<EarlyPinger>();
+    Frames(10);
+    EXPECT_EQ(early->calls, 1);
+
+    // Woken when its parent is switched on, and dropped when it is switched off again.
+    GameObject* parent = CreateGameObject("Parent");
+    parent->SetActive(false);
+    auto* dropped = CreateGameObject("C", parent->transform())->AddComponent<EarlyPinger>();
+    parent->SetActive(true);
+    EXPECT_TRUE(dropped->IsInvoking("Ping"));
+    parent->SetActive(false);
+    EXPECT_FALSE(dropped->IsInvoking("Ping"));
+}
+
 struct ScaleCase {
     float scale;
     float realSecondsToScaledWait;  // real time until a 1 s scaled wait ends; <0 never
@@ -182,3 +207,5 @@ TEST(RandomTest, TheSameSeedRepeatsTheSameDraws) {
 
 }  // namespace
 }  // namespace sniper::test
+
+SNIPER_COMPONENT(sniper::test::EarlyPinger)
