@@ -91,7 +91,7 @@ void BM_AgentsStep(benchmark::State& state) {
     }
     state.counters["replans"] = benchmark::Counter(static_cast<double>(replans), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_AgentsStep)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AgentsStep)->Arg(1)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // Planning one walk from one end of the street to the other, around walls and crates.
 void BM_PlanAcrossTheStreet(benchmark::State& state) {

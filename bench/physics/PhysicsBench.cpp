@@ -7,9 +7,11 @@
 //   one fixed step of a still scene of 1000 static colliders  under 0.3 ms.
 
 #include <benchmark/benchmark.h>
+#include <btBulletCollisionCommon.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
@@ -125,6 +127,9 @@ BENCHMARK(BM_StepStillScene1000Static)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace sniper
 
+namespace sniper {
+namespace {
+
 // --- against raw Bullet ------------------------------------------------------------------
 // The same shot through 200 colliders (a 10 x 20 wall of crates, 5 in the ray's row), once
 // through the service and once on a bare btCollisionWorld built by hand: the ratio of the
@@ -179,3 +184,6 @@ void BM_RaycastAll200_RawBullet(benchmark::State& state) {
     for (auto& obj : objects) world.removeCollisionObject(obj.get());
 }
 BENCHMARK(BM_RaycastAll200_RawBullet);
+
+}  // namespace
+}  // namespace sniper
