@@ -87,6 +87,9 @@ void Show(GameObject* go, bool on) {
 void Show(const Ref<Text>& text, bool on) {
     if (text) text->gameObject()->SetActive(on);
 }
+void Show(const Ref<Camera>& camera, bool on) {
+    if (camera) camera->SetEnabled(on);
+}
 
 void Write(const Ref<Text>& text, std::string value) {
     if (text) text->SetText(std::move(value));

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/camera/Camera.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/scene/Reflection.h"
@@ -73,9 +74,10 @@ public:
     Ref<GameObject> doubleRewardBtn, homeBtn, tutorialObjective, split_screen_img_lvl13;
     Ref<GameObject> cut_scene_objects, breifCameraOnStart;
     Ref<Text> targetText;
-    // --- cameras (objects: hiding one hides its view) -----------------------------------------
-    Ref<GameObject> gunCameraaa;   ///< the gun view
-    Ref<GameObject> mainCameraaa;  ///< the scene view
+    // --- cameras: hidden by switching the camera off, so the rig they sit on (gun holder,
+    // look and touch controllers) keeps running under the pause panel ----------------------
+    Ref<Camera> gunCameraaa;   ///< the gun view
+    Ref<Camera> mainCameraaa;  ///< the scene view
     // --- texts and the slider ---------------------------------------------------------------
     Ref<Text> coinsTxt, cashTxt, coinsShopTxt, cashShopTxt, totalRewardTxt, doubleRewardTxt;
     Ref<Text> zoomCounterText, failReason, missionNumberTxt, mission_short_briefing, mission_detail_briefing;

@@ -11,6 +11,7 @@
 #include "mission/EnemyCounter.h"
 #include "mission/GameStat.h"
 #include "mission/UIManager.h"
+#include "platform/camera/Camera.h"
 #include "platform/store/StoredSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -70,6 +71,12 @@ protected:
     Text* TextAt(const std::string& path) {
         GameObject* go = Find(path);
         return go ? go->GetComponent<Text>() : nullptr;
+    }
+    /// Whether the camera on `path` draws (true when the scene has no such camera).
+    bool CameraOn(const std::string& path) {
+        GameObject* go = Find(path);
+        Camera* camera = go ? go->GetComponent<Camera>() : nullptr;
+        return !camera || camera->IsEnabled();
     }
     bool Shown(const std::string& path) {
         GameObject* go = Find(path);

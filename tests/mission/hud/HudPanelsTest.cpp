@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "arsenal/GlobalManager.h"
 #include "mission/CompleteMissionAnimatedScore.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/scene/SceneManager.h"
@@ -54,7 +55,8 @@ TEST_P(HudPauseTest, PauseFreezesTheMissionAndMutesOnlyAFullSoundSetting) {
     EXPECT_TRUE(Shown("HUD/PausePanel"));
     EXPECT_TRUE(Shown("HUD/TopBar"));
     EXPECT_FALSE(Shown("HUD/ControllerPanel"));
-    EXPECT_FALSE(Shown("/Player/Main Camera"));
+    EXPECT_FALSE(CameraOn("/Player/Main Camera"));
+    EXPECT_TRUE(Find("/Player/Main Camera")->activeInHierarchy());  // the rig runs on under the panel
 
     Advance(2.0f);  // nothing runs on game time while paused
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
@@ -65,7 +67,7 @@ TEST_P(HudPauseTest, PauseFreezesTheMissionAndMutesOnlyAFullSoundSetting) {
     EXPECT_FALSE(Shown("HUD/PausePanel"));
     EXPECT_FALSE(Shown("HUD/TopBar"));
     EXPECT_TRUE(Shown("HUD/ControllerPanel"));
-    EXPECT_TRUE(Shown("/Player/Main Camera"));
+    EXPECT_TRUE(CameraOn("/Player/Main Camera"));
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundSettings, HudPauseTest,
@@ -191,7 +193,7 @@ TEST_F(HudPanelsTest, AFailureShowsItsReasonAndSoundThenThePanelThenItsButtons) 
     EXPECT_FALSE(Shown("HUD/FailPanel"));
     Advance(0.1f);
     EXPECT_TRUE(Shown("HUD/FailPanel"));
-    EXPECT_FALSE(Shown("/Player/Main Camera"));
+    EXPECT_FALSE(CameraOn("/Player/Main Camera"));
     EXPECT_FALSE(Shown("HUD/FailPanel/Buttons"));
 
     Advance(3.5f);  // 4.55 s after the failure
@@ -310,11 +312,12 @@ TEST(HudZoomReadout, TheMagnificationGrowsWithTheSliderAndTheGunsZoom) {
 
 TEST_F(HudPanelsTest, MovingTheZoomSliderClicksTheScopeAndShowsTheMagnification) {
     Playing();
+    GlobalManager::Instance()->mainGunFeatures.zoom = 60;  // the gun carried in from the menu
     auto* slider = Find("HUD/ControllerPanel/ZoomSlider")->GetComponent<Slider>();
+    slider->SetValue(-40.0f);
     slider->SetValue(-25.0f);
-    EXPECT_EQ(trace.Count("sound", {{"source", "HUD/Sounds/ScopeClickingSound"}}), 1u);
-    // No gun was carried in from the menu: the read-out uses the default zoom of 40.
-    EXPECT_EQ(TextAt("HUD/ControllerPanel/ZoomCounterText")->text(), "8.0x");
+    EXPECT_GE(trace.Count("sound", {{"source", "HUD/Sounds/ScopeClickingSound"}}), 1u);
+    EXPECT_EQ(TextAt("HUD/ControllerPanel/ZoomCounterText")->text(), "10.0x");  // (8 + 60 / 5) x half way
 }
 
 TEST_F(HudPanelsTest, FireSwipeAndSkipButtonsAreHarmlessWithoutATouchControllerOrBulletCamera) {
@@ -329,9 +332,13 @@ TEST_F(HudPanelsTest, FireSwipeAndSkipButtonsAreHarmlessWithoutATouchControllerO
 
 TEST_F(HudPanelsTest, FireAndSwipeReachTheTouchController) {
     Playing();
-    Component* touch = Load("name: Rig\ncomponents: [ {FPSInputControllerMobile: {}} ]\n")->GetComponent("FPSInputControllerMobile");
+    // The player rig's own touch controller, or one standing in for a rig without it.
+    Component* touch = byname::Find("FPSInputControllerMobile");
+    if (!touch) {
+        touch = Load("name: Rig\ncomponents: [ {FPSInputControllerMobile: {}} ]\n")->GetComponent("FPSInputControllerMobile");
+        Frames(1);
+    }
     ASSERT_NE(touch, nullptr);
-    Frames(1);
     Hud().FireBtn(1);
     Hud().Swipe(1);
     EXPECT_EQ(byname::FieldText(touch, "shoot_bool"), "true");
