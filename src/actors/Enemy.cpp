@@ -1,0 +1,183 @@
+#include "actors/Enemy.h"
+
+#include "actors/ComponentByName.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/random/Random.h"
+#include "weapon/GunLinks.h"
+
+SNIPER_COMPONENT(sniper::Enemy)
+
+namespace sniper {
+
+namespace {
+constexpr float kAimedShare = 0.5f;     // draws below this are aimed shots
+constexpr float kNearMissShare = 0.65f; // draws below this miss by +1, the rest by -2
+constexpr float kNearMissOver = 1.0f;
+constexpr float kNearMissUnder = -2.0f;
+
+/// The player rig of the mission briefing; failing that the designer's reference; failing
+/// that the object tagged "Player".
+Transform* FindPlayer(Transform* designer) {
+    if (GameObject* rig = gunlinks::ObjectField(gunlinks::FindByClass("mission_briefing_script", true), "player"))
+        return rig->transform();
+    if (designer) return designer;
+    GameObject* tagged = GameObject::FindWithTag("Player");
+    return tagged ? tagged->transform() : nullptr;
+}
+
+/// The overhead marker of a simple gunman: the first sprite renderer on it or below it.
+void HideFirstSprite(GameObject* root) {
+    for (Component* c : root->GetComponentsInChildren<Component>())
+        if (c->ClassName() == "SpriteRenderer") {
+            c->SetEnabled(false);
+            return;
+        }
+}
+}  // namespace
+
+// --- helpers -------------------------------------------------------------------------------
+
+void Enemy::SetAnimBool(const char* name, bool value) {
+    if (EnemyAnim) EnemyAnim->SetBool(name, value);
+}
+
+bool Enemy::InState(const char* state) const { return EnemyAnim && EnemyAnim->CurrentStateName() == state; }
+
+void Enemy::HeadForPatrolPoint() {
+    if (WalkingPoint.empty() || !naveagent) return;
+    const int count = static_cast<int>(WalkingPoint.size());
+    if (currentwalkpoint < 0 || currentwalkpoint >= count) currentwalkpoint = 0;
+    if (Transform* point = WalkingPoint[currentwalkpoint].get()) naveagent->SetDestination(point->position());
+}
+
+void Enemy::FacePlayerTagged() {
+    if (GameObject* player = GameObject::FindWithTag("Player")) transform()->LookAt(player->transform());
+}
+
+// --- patrol ----------------------------------------------------------------------------------
+
+void Enemy::Start() {
+    naveagent = GetComponent<NavMeshAgent>();
+    HeadForPatrolPoint();
+    Player = FindPlayer(Player.get());
+    if (Animator* anim = GetComponentInChildren<Animator>()) EnemyAnim = anim;
+}
+
+void Enemy::OnTriggerEnter(Collider* other) {
+    if (other && other->gameObject()->CompareTag("WalkPoint")) StartRoutine(StopAndMove());
+}
+
+// At a patrol point the gunman stands idle for a while, then walks on to the next point.
+// An alerted gunman no longer patrols.
+Routine Enemy::StopAndMove() {
+    if (FollowPlayer || WalkingPoint.empty()) co_return;
+    currentwalkpoint = (currentwalkpoint + 1) % static_cast<int>(WalkingPoint.size());
+    SetAnimBool("Idle", true);
+    if (naveagent) naveagent->SetEnabled(false);
+    co_await WaitForSeconds{kPauseAtPatrolPoint};
+    SetAnimBool("Idle", false);
+    if (naveagent) naveagent->SetEnabled(true);
+    HeadForPatrolPoint();
+}
+
+// --- chase -----------------------------------------------------------------------------------
+
+void Enemy::Update() {
+    if (!FollowPlayer) return;
+    SetAnimBool("Walk", false);
+    SetAnimBool("Fire", true);
+    if (!Player) return;
+    const float distance = math::Distance(transform()->position(), Player->position());
+    if (distance < kStandAndFireRange) {
+        if (!InState("Fire")) {
+            if (naveagent) naveagent->speed = 0.0f;
+            SetAnimBool("Fire", true);
+        }
+        return;
+    }
+    if (!InState("Run")) {
+        SetAnimBool("Fire", false);
+        if (naveagent) {
+            naveagent->speed = kChaseSpeed;
+            if (!naveagent->IsEnabled()) naveagent->SetEnabled(true);
+        }
+    }
+    if (naveagent) naveagent->SetDestination(Player->position());
+}
+
+// --- commands ----------------------------------------------------------------------------------
+
+void Enemy::AlertWithoutFiring() {
+    if (naveagent) naveagent->SetEnabled(true);
+    FacePlayerTagged();
+}
+
+void Enemy::AlertEnemy() {
+    AlertWithoutFiring();
+    FireBullet();
+    FollowPlayer = true;
+}
+
+Vector3 Enemy::AimPoint(const Vector3& hit, float v) {
+    if (v < kAimedShare) return hit;
+    const float shift = v < kNearMissShare ? kNearMissOver : kNearMissUnder;
+    return hit + Vector3{shift, 0.0f, shift};
+}
+
+void Enemy::FireBullet() {
+    FacePlayerTagged();
+    const float v = Random::value();
+    GameObject* bullet = nullptr;
+    if (Bullet && OwnFirePoint) bullet = Instantiate(Bullet, OwnFirePoint->position(), OwnFirePoint->rotation());
+    if (GameObject* hit = GameObject::FindWithTag("Hit")) {
+        transform()->LookAt(hit->transform());
+        if (bullet) bullet->transform()->LookAt(AimPoint(hit->transform()->position(), v));
+    }
+    if (auto* audio = GetComponent<AudioSource>()) {
+        audio->volume = kShotVolume;
+        if (Shoot) audio->PlayOneShot(Shoot);
+    }
+}
+
+void Enemy::EnemyHit() {
+    StopAllRoutines();
+    FollowPlayer = false;
+    if (EnemyAnim) EnemyAnim->SetEnabled(false);
+    if (auto* audio = GetComponent<AudioSource>()) {
+        audio->volume = kDeathVolume;
+        if (EnemyDie) audio->PlayOneShot(EnemyDie);
+    }
+    if (naveagent) naveagent->SetEnabled(false);
+    HideFirstSprite(gameObject());
+}
+
+void Enemy::PlayerDied() {
+    FollowPlayer = false;
+    if (InState("Fire") || InState("Run")) {
+        SetAnimBool("Fire", false);
+        SetAnimBool("Run", false);
+        SetAnimBool("Idle", true);
+    }
+}
+
+void Enemy::Reflect(ClassBuilder<Enemy>& c) {
+    c.Field("OwnFirePoint", &Enemy::OwnFirePoint)
+        .Field("Bullet", &Enemy::Bullet)
+        .Field("EnemyAnim", &Enemy::EnemyAnim)
+        .Field("WalkingPoint", &Enemy::WalkingPoint)
+        .Field("naveagent", &Enemy::naveagent)
+        .Field("currentwalkpoint", &Enemy::currentwalkpoint)
+        .Field("Player", &Enemy::Player)
+        .Field("FollowPlayer", &Enemy::FollowPlayer)
+        .Field("EnemyDie", &Enemy::EnemyDie)
+        .Field("Shoot", &Enemy::Shoot)
+        .Method("AlertEnemy", &Enemy::AlertEnemy)
+        .Method("FireBullet", &Enemy::FireBullet)
+        .Method("EnemyHit", &Enemy::EnemyHit)
+        .Method("PlayerDied", &Enemy::PlayerDied);
+}
+
+}  // namespace sniper

@@ -1,0 +1,3 @@
+#include "actors/EnemySight.h"
+
+SNIPER_COMPONENT(sniper::EnemySight)

@@ -1,0 +1,50 @@
+#pragma once
+// A stationary rifleman that keeps spraying projectiles toward the player: from 2 seconds
+// after it first runs, every 0.4 seconds it fires one projectile from its muzzle while its
+// animator is in the "shooting_standing" state (and one more when the designer forced
+// firing whatever the animation), each at a random angle within the spread bounds. It
+// stops firing once its actor is dead, and a deactivated rifleman never fires again.
+
+#include "actors/DamageManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/object/Transform.h"
+#include "platform/scene/Reflection.h"
+
+namespace sniper {
+
+class gun_shooting_enemy : public Component {
+public:
+    static inline Ref<gun_shooting_enemy> instance;  ///< the last one to start
+
+    TemplateRef bullet;                         ///< the projectile fired per shot
+    int bullet_val = 1;                         ///< projectile gate: fires only while 1
+    Ref<Transform> bullet_pos;                  ///< muzzle
+    bool shoot_exception_bcoz_of_zarek = false; ///< fire whatever the animation state
+    int bulet_y_min = 0;                        ///< yaw spread, degrees: [min, max)
+    int bulet_y_max = 0;
+    int bulet_x_min = 0;                        ///< pitch spread, degrees: [-min, -max)
+    int bulet_x_max = 0;
+
+    static constexpr float kFirstVolley = 2.0f;    ///< s after it first runs
+    static constexpr float kVolleyPeriod = 0.4f;   ///< s between volley checks
+    static constexpr const char* kShootingState = "shooting_standing";
+
+    void Start() override;
+    void OnDisable() override;
+
+    /// One volley check: a projectile if standing to shoot, another if forced to.
+    void shoot();
+
+    static void Reflect(ClassBuilder<gun_shooting_enemy>& c);
+
+private:
+    void FireOne();
+    bool ActorAlive() const;
+
+    Ref<DamageManager> health_;  // the actor's health, found when it first runs
+    Ref<Animator> anim_;         // the actor's animator, found when it first runs
+};
+
+}  // namespace sniper

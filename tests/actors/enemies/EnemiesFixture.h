@@ -1,0 +1,100 @@
+#pragma once
+// A game engine with the enemy test content of content/templates/fixtures/enemies, the
+// animator graphs the gunmen's art would give them, and the class-wide values these
+// behaviours read reset to a fresh run's.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/StopBoss.h"
+#include "core/mode_selection_script.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorGraphReader.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
+#include "platform/scene/ContentLibrary.h"
+#include "support/GameFixture.h"
+#include "weapon/Gun.h"
+
+namespace sniper::test {
+
+/// A gunman's graph: "Fire" from anywhere, "Run" when the fire stops, "Idle" when told.
+inline const char* kGunmanGraph = R"(
+controller: TestGunman
+parameters:
+  Idle: bool
+  Walk: bool
+  Run: bool
+  Fire: bool
+defaultState: Idle
+states:
+  - { name: Idle, length: 1, loop: true }
+  - { name: Fire, length: 0.5, loop: true }
+  - { name: Run, length: 0.7, loop: true }
+transitions:
+  - { from: Any State, to: Fire, conditions: [ { param: Fire } ] }
+  - { from: Fire, to: Idle, conditions: [ { param: Fire, is: false }, { param: Idle } ] }
+  - { from: Fire, to: Run, conditions: [ { param: Fire, is: false }, { param: Idle, is: false } ] }
+  - { from: Run, to: Idle, conditions: [ { param: Idle } ] }
+  - { from: Idle, to: Run, conditions: [ { param: Run } ] }
+)";
+
+/// A rifleman's graph: standing to shoot unless told to hold.
+inline const char* kRiflemanGraph = R"(
+controller: TestRifleman
+parameters:
+  hold: bool
+defaultState: shooting_standing
+states:
+  - { name: shooting_standing, length: 1, loop: true }
+  - { name: Holding, length: 1, loop: true }
+transitions:
+  - { from: shooting_standing, to: Holding, conditions: [ { param: hold } ] }
+  - { from: Holding, to: shooting_standing, conditions: [ { param: hold, is: false } ] }
+)";
+
+class EnemiesFixture : public GameFixture {
+protected:
+    EnemiesFixture() {
+        StopBoss::check = StopBoss::check2 = false;
+        Gun::Active = true;
+        mode_selection_script::game_mode_number = 0;
+    }
+    ~EnemiesFixture() override {
+        StopBoss::check = StopBoss::check2 = false;
+        Gun::Active = true;
+        mode_selection_script::game_mode_number = 0;
+    }
+
+    /// Instantiates a template of the project's content; fails the test on content errors.
+    GameObject* Spawn(const std::string& name) {
+        TemplateAsset* asset = engine.content().FindTemplate(name);
+        EXPECT_TRUE(asset) << name;
+        if (!asset) return nullptr;
+        std::vector<ContentError> errors;
+        GameObject* root = engine.content().InstantiateTemplate(*asset, nullptr, &errors);
+        for (const auto& e : errors) ADD_FAILURE() << e.ToString();
+        return root;
+    }
+
+    /// Gives `anim` the graph written in `text`.
+    static void UseGraph(Animator* anim, const char* text) {
+        ASSERT_TRUE(anim);
+        std::vector<ContentError> errors;
+        auto graph = AnimatorGraphReader::ReadText(text, "test graph", errors);
+        for (const auto& e : errors) ADD_FAILURE() << e.ToString();
+        anim->controller = AnimatorController(graph);
+    }
+
+    /// Objects in the loaded scenes named `name`, inactive ones included.
+    std::size_t CountNamed(const std::string& name) {
+        std::size_t n = 0;
+        CurrentWorld().ForEachObject([&](GameObject* go) {
+            if (go->name() == name) ++n;
+        });
+        return n;
+    }
+};
+
+}  // namespace sniper::test
