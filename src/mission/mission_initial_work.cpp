@@ -1,7 +1,5 @@
 #include "mission/mission_initial_work.h"
 
-#include <string>
-
 #include "actors/Behaviour_AI.h"
 #include "actors/ComponentByName.h"
 #include "actors/DamageManager.h"
@@ -227,7 +225,9 @@ void mission_initial_work::wait_for_bullet_hit_fun() {
 }
 
 void mission_initial_work::AfterHit() {
-    Broadcast(all_humans, [](const GameObject& a, const Behaviour_AI&) { return a.GetComponent<DamageManager>() != nullptr; },
+    // Dead or alive: whoever has health leaves the wait for the bullet.
+    Broadcast(all_humans,
+              [](const GameObject& a, const Behaviour_AI&) { return a.GetComponent<DamageManager>() != nullptr; },
               [](Behaviour_AI& ai) { ai.move(); });
 }
 
