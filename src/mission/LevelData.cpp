@@ -1,0 +1,3 @@
+#include "mission/LevelData.h"
+
+SNIPER_COMPONENT(sniper::LevelData)

@@ -1,0 +1,89 @@
+// The first-run tutorial from end to end: a new player's first launch, the tutorial put in
+// and started by itself, then zoom, aim at the hacker's head and fire: he falls and the
+// mission is won.
+#include <gtest/gtest.h>
+
+#include "actors/DamageManager.h"
+#include "mission/EnemyCounter.h"
+#include "mission/GameStat.h"
+#include "mission/tutorial/TutorialFixture.h"
+#include "platform/scene/SceneManager.h"
+
+namespace sniper::test {
+namespace {
+
+class TutorialMissionTest : public TutorialTest {
+protected:
+    DamageManager* hacker() {
+        GameObject* go = Find("Level_tutorial(Clone)/Targets/Hacker");
+        return go ? go->GetComponent<DamageManager>() : nullptr;
+    }
+};
+
+TEST_F(TutorialMissionTest, ANewPlayersFirstLaunchPlaysTheTutorialMission) {
+    // The splash sends a fresh install into the mission scene after 2 + 7 seconds.
+    LoadScene("Splash");
+    Advance(9.5f);
+    EXPECT_EQ(Scenes().activeSceneName(), "MyLevels");
+    ASSERT_NE(Find("Level_tutorial(Clone)"), nullptr);
+    ASSERT_NE(hacker(), nullptr);
+    EXPECT_EQ(hacker()->hp, 50);
+    EXPECT_EQ(Prefs().GetInt(keys::GameStates), 0);
+}
+
+TEST_F(TutorialMissionTest, ZoomAimAtTheHeadAndFireKillsTheHackerAndWinsTheTutorial) {
+    StartTutorial();
+    ASSERT_NE(hacker(), nullptr);
+    ASSERT_NE(EnemyCounter::instance, nullptr);
+    EXPECT_EQ(EnemyCounter::instance->TotalEnemies(), 1);
+    EXPECT_TRUE(GameStat::instance->tutorial);
+
+    // Zoom.
+    Advance(0.6f);
+    ASSERT_TRUE(Shown("HUD/ControllerPanel"));
+    ASSERT_TRUE(Input::SetValue(Find(kSlider), -15.0f));
+    Advance(0.3f);
+    EXPECT_TRUE(Shown("HUD/SniperScope"));
+    ASSERT_TRUE(FireStepShown());
+
+    // Aim at the head and fire.
+    AimAt(kHead);
+    Frames(2);
+    ASSERT_TRUE(Input::Press(Find(kFireBtn)));
+    Frames(3);
+    Input::Release(Find(kFireBtn));
+    Advance(0.5f);
+
+    EXPECT_TRUE(hacker()->death_bool);
+    EXPECT_LE(hacker()->hp, 0);
+    EXPECT_EQ(Prefs().GetInt(keys::head_shot_score), 20);
+    EXPECT_EQ(EnemyCounter::instance->TotalEnemies(), 0);
+    EXPECT_TRUE(GameStat::instance->isLevelWin);
+
+    // The counter declares the win three seconds after the kill; the complete panel follows.
+    Advance(3.0f);
+    EXPECT_EQ(trace.Count("result", {{"value", "won"}}), 1u);
+    EXPECT_EQ(Prefs().GetInt(keys::tutorial_level), 1);
+    Advance(1.5f);
+    EXPECT_TRUE(Shown("HUD/CompletePanel"));
+    EXPECT_EQ(Prefs().GetInt(keys::bc_coins), 1000 + 20);
+}
+
+TEST_F(TutorialMissionTest, AMissedShotLeavesTheHackerStandingAndTheMissionOpen) {
+    StartTutorial();
+    Advance(0.6f);
+    ASSERT_TRUE(Input::SetValue(Find(kSlider), -15.0f));
+    Advance(0.3f);
+    ASSERT_TRUE(FireStepShown());
+    ASSERT_TRUE(Input::Press(Find(kFireBtn)));  // the view is still down the street
+    Frames(3);
+    Input::Release(Find(kFireBtn));
+    Advance(4.0f);
+    EXPECT_FALSE(hacker()->death_bool);
+    EXPECT_EQ(EnemyCounter::instance->TotalEnemies(), 1);
+    EXPECT_FALSE(GameStat::instance->isLevelWin);
+    EXPECT_EQ(trace.Count("result", {{"value", "won"}}), 0u);
+}
+
+}  // namespace
+}  // namespace sniper::test
