@@ -4,6 +4,10 @@
 #include <exception>
 
 #include "actors/ComponentByName.h"
+#include "mission/SoundControllerGamePlay.h"
+#include "mission/SoundManagerForCompletePanel.h"
+#include "mission/UIManager.h"
+#include "platform/camera/Camera.h"
 #include "ads/_ads_manager.h"
 #include "core/AdRequests.h"
 #include "core/AnalyticCounters.h"
@@ -18,6 +22,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "weapon/FPSInputControllerMobile.h"
 
 SNIPER_COMPONENT(sniper::GameStat)
 
@@ -27,46 +32,40 @@ namespace {
 
 constexpr const char* kMenuScene = "Menu Scene";
 
-// --- the components the referee talks to, reached by class name --------------------
-// Each may be absent from a scene; every step that needs one is then skipped.
+// The step that needs the HUD, the touch controller or a sound component is skipped in a
+// scene without one.
 
-Component* Hud() { return byname::Find("UIManager"); }
-Component* TouchController() { return byname::Find("FPSInputControllerMobile"); }
-Component* ActorCommands() { return byname::Find("mission_initial_work"); }
-Component* GameplaySounds() { return byname::Find("SoundControllerGamePlay"); }
-Component* CompletePanelSounds() { return byname::Find("SoundManagerForCompletePanel"); }
-Component* MissionAnalytics() { return byname::Find("AnalyticScript"); }
+UIManager* Hud() { return UIManager::instance.get(); }
 
-// The object a designer reference field of `c` points at (for a component reference, the
-// object that carries it); nullptr when the field is unset or `c` is absent.
-GameObject* ObjectField(const Component* c, std::string_view field) {
-    std::string path = byname::FieldText(c, field);
-    if (path.empty() || path == "none") return nullptr;
-    if (auto hash = path.find('#'); hash != std::string::npos) path.resize(hash);
-    return GameObject::Find("/" + path, true);
+void SetActive(const Ref<GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
 }
 
-// The component a designer reference field of `c` points at.
+template <class Field> void SetHudObject(Field UIManager::*field, bool on) {
+    if (UIManager* hud = Hud()) SetActive(hud->*field, on);
+}
+
+// The complete panel covers the scene: its cameras stop drawing.
+void HideBothCameras() {
+    UIManager* hud = Hud();
+    if (!hud) return;
+    if (hud->gunCameraaa) hud->gunCameraaa->SetEnabled(false);
+    if (hud->mainCameraaa) hud->mainCameraaa->SetEnabled(false);
+}
+
+// The component a designer reference field of `c` points at, read by name: the mission's
+// statistics collector is not part of every build.
 Component* ComponentField(const Component* c, std::string_view field) {
     const std::string text = byname::FieldText(c, field);
     const auto hash = text.find('#');
     if (hash == std::string::npos) return nullptr;
-    GameObject* go = ObjectField(c, field);
+    GameObject* go = GameObject::Find("/" + text.substr(0, hash), true);
     return go ? go->GetComponent(std::string_view(text).substr(hash + 1)) : nullptr;
 }
 
-void SetActive(GameObject* go, bool on) {
-    if (go) go->SetActive(on);
+void StopFireInput() {
+    if (FPSInputControllerMobile::instance) FPSInputControllerMobile::instance->shoot_bool = false;
 }
-
-void SetHudObject(std::string_view field, bool on) { SetActive(ObjectField(Hud(), field), on); }
-
-void HideBothCameras() {
-    SetHudObject("gunCameraaa", false);
-    SetHudObject("mainCameraaa", false);
-}
-
-void StopFireInput() { byname::SetBool(TouchController(), "shoot_bool", false); }
 
 int CurrentMode() { return mode_selection_script::game_mode_number; }
 
@@ -99,10 +98,12 @@ void GameStat::OnDestroy() {
 
 void GameStat::CompleteFun() {
     // A mission that has failed cannot be won afterwards (the HUD records the failure it
-    // showed; our own flag covers a scene without a HUD). A second call (the counter and
-    // the bullet camera can both end the same mission) would advance and report twice.
-    if (flag_fail || byname::BoolField(Hud(), "isFailed") || isLevelWin) return;
+    // showed; our own flag covers a scene without a HUD). A second completion (the counter
+    // and the bullet camera can both end the same mission) would advance and report twice;
+    // `isLevelWin` cannot tell, because the counter raises it three seconds ahead of us.
+    if (flag_fail || (Hud() && Hud()->isFailed) || completed_) return;
 
+    completed_ = true;
     CheckPauseFlag = false;
     isLevelWin = true;
     StopFireInput();
@@ -118,17 +119,17 @@ void GameStat::CompleteFun() {
 
     Invoke("LevelCompleteAfterWork", kCompletePanelDelay);
     SetActive(GunView.get(), false);
-    SetHudObject("failPanel", false);
-    SetHudObject("controllerPanel", false);
+    SetHudObject(&UIManager::failPanel, false);
+    SetHudObject(&UIManager::controllerPanel, false);
 }
 
 void GameStat::LevelCompleteAfterWork() {
     Check_LevelComplete_Analytics();
 
     // The panel's score component banks the reward when it first runs.
-    SetHudObject("completePanel", true);
+    SetHudObject(&UIManager::completePanel, true);
     HideBothCameras();
-    byname::Call(GameplaySounds(), "playLevelComplete_animation_sound");
+    if (SoundControllerGamePlay::instance) SoundControllerGamePlay::instance->playLevelComplete_animation_sound();
     RaiseHudForResults();
 
     Invoke("top_bar_on_complete", kTopBarDelay);
@@ -136,7 +137,7 @@ void GameStat::LevelCompleteAfterWork() {
 
     // The panel's own sounds are a nicety: nothing that goes wrong there stops the results.
     try {
-        byname::Call(CompletePanelSounds(), "DisableCompleteSounds");
+        if (SoundManagerForCompletePanel::ins) SoundManagerForCompletePanel::ins->DisableCompleteSounds();
     } catch (const std::exception&) {
     }
 }
@@ -149,8 +150,8 @@ void GameStat::ShowAds() {
 }
 
 void GameStat::top_bar_on_complete() {
-    SetHudObject("completePanelButons", true);
-    SetHudObject("topBar", true);
+    SetHudObject(&UIManager::completePanelButons, true);
+    SetHudObject(&UIManager::topBar, true);
     HideBothCameras();
     AdFunComplete();
 }
@@ -163,7 +164,7 @@ void GameStat::AdFunComplete() {
     if (progress == 5 && rate == 0) next = 1;
     if (progress == 20 && rate == 1) next = 2;
     if (next < 0) return;
-    SetHudObject("rateusPanel", true);
+    SetHudObject(&UIManager::rateusPanel, true);
     Prefs().SetInt(keys::FirstRate, next);
     adrequests::ShowLargeBannerTopRight();
 }
@@ -186,9 +187,10 @@ void GameStat::Check_LevelComplete_Analytics() {
         return;
     }
 
-    Component* stats = MissionAnalytics();
-    if (Component* player = ComponentField(stats, "playerDamage"))
-        MissionStats::playerHealth = static_cast<int>(byname::FloatField(player, "hp"));
+    // The player's health, from the mission's statistics collector when the scene has one.
+    if (Component* stats = byname::Find("AnalyticScript"))
+        if (Component* player = ComponentField(stats, "playerDamage"))
+            MissionStats::playerHealth = static_cast<int>(byname::FloatField(player, "hp"));
 
     MissionStats::totalTimeTakenByLevel =
         static_cast<int>(std::trunc(Time::time())) - MissionStats::totalTimeTakenByLevel;
@@ -214,7 +216,7 @@ void GameStat::Check_LevelComplete_Analytics() {
 
 void GameStat::MainFail() {
     StopFireInput();
-    byname::Call(ActorCommands(), "halt_everyone");
+    byname::Call(byname::Find("mission_initial_work"), "halt_everyone");
     flag_fail = true;
     if (!resultReported_) {
         resultReported_ = true;
@@ -222,14 +224,14 @@ void GameStat::MainFail() {
     }
     // The HUD shows the reason and the fail sound, counts the failure, hides the controls
     // and the gun, brings the fail panel a second later and records that it failed.
-    byname::Call(Hud(), "LevelFail");
+    if (UIManager* hud = Hud()) hud->LevelFail();
     Invoke("Forfail_Panel", kFailPanelWorkDelay);
     RaiseHudForResults();
 }
 
 void GameStat::Forfail_Panel() {
     AdforFailedPanel();
-    byname::Call(Hud(), "FailPanelWork");
+    if (UIManager* hud = Hud()) hud->FailPanelWork();
 }
 
 void GameStat::AdforFailedPanel() {
@@ -238,15 +240,15 @@ void GameStat::AdforFailedPanel() {
 }
 
 void GameStat::top_bar_on_fail() {
-    SetHudObject("failPanelButtons", true);
-    SetHudObject("topBar", true);
+    SetHudObject(&UIManager::failPanelButtons, true);
+    SetHudObject(&UIManager::topBar, true);
 }
 
 void GameStat::RaiseHudForResults() {
-    Component* hud = Hud();
+    UIManager* hud = Hud();
     if (!hud) return;
-    if (GameObject* money = ObjectField(hud, "moneyButton"))
-        if (auto* button = money->GetComponent<Button>())
+    if (hud->moneyButton)
+        if (auto* button = hud->moneyButton->GetComponent<Button>())
             button->SetInteractable(Prefs().GetInt(keys::GameStates) != 0);
     if (auto* canvas = hud->GetComponentInParent<Canvas>()) canvas->SetSortingOrder(kResultsSortingOrder);
 }
@@ -259,7 +261,7 @@ void GameStat::RestartFun() {
 }
 
 void GameStat::ShopCloseInGame() {
-    SetHudObject("shopPanel", false);
+    SetHudObject(&UIManager::shopPanel, false);
     if (CheckPauseFlag || flag_fail) adrequests::ShowLargeBannerTopRight();
 }
 
@@ -271,7 +273,7 @@ void GameStat::skip_level_reward_return() {
     Time::SetTimeScale(1.0f);
     adrequests::HideLargeBanner();
     adrequests::HideBanners();
-    SetHudObject("loadingPanel", true);
+    SetHudObject(&UIManager::loadingPanel, true);
     Check_LevelComplete_Analytics();
     Scenes().LoadScene(kMenuScene);
 }

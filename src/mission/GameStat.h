@@ -107,6 +107,7 @@ private:
     // The HUD's `moneyButton` usable only after the tutorial; the HUD's canvas on top.
     void RaiseHudForResults();
     bool resultReported_ = false;  // the "lost" result went to the trace
+    bool completed_ = false;       // CompleteFun has passed its checks once
 };
 
 }  // namespace sniper
