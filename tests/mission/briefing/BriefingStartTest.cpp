@@ -86,6 +86,19 @@ TEST_F(BriefingStartTest, AReturningPlayerReadsTheBriefingUntilStartIsPressed) {
     EXPECT_FALSE(Find("TutorialCanvas")->GetComponent<TutorialLevel>()->IsEnabled());
 }
 
+TEST_F(BriefingStartTest, TheBraveHeartSceneBriefsItsSelectedMission) {
+    PrepareMission(2, 3);
+    StartScene("MyLevelsairport");
+    ASSERT_NE(briefing(), nullptr);
+    // Its missions are not in the content yet: the briefing stays up without one.
+    EXPECT_EQ(mission(), nullptr);
+    EXPECT_TRUE(briefing()->briefing_bool);
+    Advance(1.0f);
+    UIManager::instance->StartBtnBriefingPanel();
+    EXPECT_FALSE(briefing()->briefing_bool);
+    EXPECT_FALSE(Active("BriefingCamera"));
+}
+
 TEST_F(BriefingStartTest, TheLastCampaignMissionsStartWithoutABriefing) {
     PrepareMission(0, 35);
     StartScene();
