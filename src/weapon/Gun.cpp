@@ -19,6 +19,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/random/Random.h"
+#include "platform/schedule/Scheduler.h"
 #include "platform/store/StoredSettings.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
@@ -83,16 +84,23 @@ void Gun::OnEnable() { IndexZoom = 0; }
 
 void Gun::OnDisable() {
     IndexZoom = 0;
-    // Hiding the gun drops its pending calls: a badge or a spray on screen would stay.
-    if (HeadshotImage && HeadshotImage->activeSelf()) InvokeOrHandOver("head_shot_off", kHeadshotBadgeTime);
-    if (Clot && Clot->activeSelf()) InvokeOrHandOver("clot_off", kBloodSprayTime);
+    // Hiding the gun drops its pending calls: a badge or a spray waiting to fade would
+    // stay on screen, so they go now.
+    if (IsInvoking("head_shot_off")) head_shot_off();
+    if (IsInvoking("clot_off")) clot_off();
 }
 
 void Gun::InvokeOrHandOver(const char* name, float delay) {
     if (IsActiveAndEnabled()) {
         Invoke(name, delay);
-    } else if (GunHanddle* holder = GunHanddle::instance.get()) {
-        holder->Invoke(name, delay);
+        return;
+    }
+    // A hidden gun cannot schedule its own calls, and the holder may be hidden with the
+    // player's camera; the badge and the spray must still go, so the call is queued on
+    // the game clock for the gun directly (it is dropped if the gun is destroyed).
+    if (const MethodInfo* method = Class() ? Class()->FindMethod(name) : nullptr) {
+        Engine& engine = Engine::Get();
+        engine.scheduler().Schedule(*this, *method, engine.clock().time + delay, 0.0f);
     }
 }
 

@@ -193,8 +193,8 @@ protected:
     bool ResolveRay();
     /// This kill ends the mission (used to keep the head-shot sound out of the finale).
     bool KillEndsMission() const;
-    /// Schedules one of the gun's own hides; a hidden gun (the decisive bullet is flying)
-    /// cannot schedule, so the holder runs it instead.
+    /// Schedules one of the gun's own hides, also while the gun is hidden (the decisive
+    /// bullet is flying), when a DelayedCall of its own would be refused.
     void InvokeOrHandOver(const char* name, float delay);
 };
 

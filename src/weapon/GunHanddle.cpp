@@ -50,14 +50,6 @@ void GunHanddle::HoldBreath(int v) {
     if (CurrentGun && CurrentGun->FPSmotor) CurrentGun->FPSmotor->Holdbreath(static_cast<float>(v));
 }
 
-void GunHanddle::head_shot_off() {
-    if (CurrentGun) CurrentGun->head_shot_off();
-}
-
-void GunHanddle::clot_off() {
-    if (CurrentGun) CurrentGun->clot_off();
-}
-
 void GunHanddle::switch_weapon_zombie() {
     Gun* outgoing = CurrentGun.get();
     if (!outgoing || outgoing->gunState != 0) return;

@@ -34,9 +34,6 @@ public:
     void HoldBreath(int v);
     /// Zombie mode: rifle to mortar and back; only while the gun in hand is ready.
     void switch_weapon_zombie();
-    /// The gun's own hides, run here while the gun is hidden (the decisive bullet flies).
-    void head_shot_off();
-    void clot_off();
 
     static void Reflect(ClassBuilder<GunHanddle>& c) {
         c.Field("CurrentGun", &GunHanddle::CurrentGun)
@@ -45,9 +42,7 @@ public:
             .Method("Shoot", &GunHanddle::Shoot)
             .Method("Reload", &GunHanddle::Reload)
             .Method("HoldBreath", &GunHanddle::HoldBreath)
-            .Method("switch_weapon_zombie", &GunHanddle::switch_weapon_zombie)
-            .Method("head_shot_off", &GunHanddle::head_shot_off)
-            .Method("clot_off", &GunHanddle::clot_off);
+            .Method("switch_weapon_zombie", &GunHanddle::switch_weapon_zombie);
     }
 };
 

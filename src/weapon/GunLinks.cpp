@@ -9,6 +9,7 @@
 #include "mission/EnemyCounter.h"
 #include "mission/GameStat.h"
 #include "mission/SoundControllerGamePlay.h"
+#include "mission/mission_initial_work.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/World.h"
 #include "platform/scene/Reflection.h"
@@ -100,14 +101,13 @@ void MissionFail() {
     if (GameStat* referee = GameStat::instance.get()) referee->MainFail();
 }
 
-void WaitForBullet() { byname::Call(FindByClass("mission_initial_work", true), "wait_for_bullet_hit_fun"); }
+void WaitForBullet() {
+    if (mission_initial_work* roster = mission_initial_work::instance.get()) roster->wait_for_bullet_hit_fun();
+}
 
 bool BulletLimitReached(int fired) {
-    Component* roster = FindByClass("mission_initial_work", true);
-    if (!roster || !byname::BoolField(roster, "bullet_check")) return false;
-    int limit = 0;
-    if (!ParseInt(byname::FieldText(roster, "bullets_check_number"), limit)) return false;
-    return fired >= limit;
+    mission_initial_work* roster = mission_initial_work::instance.get();
+    return roster && roster->bullet_check && fired >= roster->bullets_check_number;
 }
 
 void SuspenseMusic() {

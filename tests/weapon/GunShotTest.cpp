@@ -375,7 +375,6 @@ components:
 }
 
 TEST_F(ShotTest, TheBulletLimitFailsTheMissionWhileTargetsRemain) {
-    if (!ClassRegistry::Get().Find("mission_initial_work")) GTEST_SKIP() << "the mission roster is not built yet";
     chosen.gunType = GunType::Assault;
     ASSERT_NE(LoadMission(), nullptr);
     AddCounter(2);

@@ -188,9 +188,16 @@ TEST_F(ZoomTest, BadgeAndSprayStillFadeWhenTheDecisiveShotHidesTheGun) {
     ASSERT_NE(LoadMission(), nullptr);
     AddCounter(2);
     gun()->head_shot_responsive();  // a kill just before the decisive shot
+    gun()->Set_Clot(0, 1, 10);
     gun()->SetActive(false);
+    Find("fixture_mission(Clone)/Player")->SetActive(false);  // the player's camera goes too
+    EXPECT_FALSE(Overlay("HeadshotBadge")->activeSelf()) << "its fade was pending: it goes with the gun";
+    EXPECT_FALSE(Overlay("Blood")->activeSelf());
+
+    // The bullet camera's head shot while the gun is hidden.
+    gun()->head_shot_responsive();
+    gun()->Set_Clot(0, 1, 20);
     EXPECT_TRUE(Overlay("HeadshotBadge")->activeSelf());
-    gun()->Set_Clot(0, 1, 20);       // the bullet camera's kill, the gun hidden
     EXPECT_TRUE(Overlay("Blood")->activeSelf());
     Advance(1.6f);
     EXPECT_FALSE(Overlay("HeadshotBadge")->activeSelf());
