@@ -1,0 +1,3 @@
+#include "weapon/MotionBlur.h"
+
+SNIPER_COMPONENT(sniper::MotionBlur)
