@@ -284,6 +284,8 @@ struct TwoTargetCase {
     bool decisive;
 };
 
+// The ray through Near and Far meets them in that order in the physics query here; the
+// selection itself over every order is the table of SelectionTest.
 TEST_F(ShotTest, WithTwoTargetsLeftOnlyARayThroughBothIsDecisive) {
     const std::vector<TwoTargetCase> cases = {
         {"two left, the ray pierces Near and Far", 2, "Near", true},
