@@ -165,11 +165,9 @@ void bullet_follow_action::play_suspense_sound() { Play(suspense_sound); }
 void bullet_follow_action::AfterFewSecDestroyBullet() {
     if (isAlreadyCompleted) return;
     // The bullet never reached a body: the shot was the mission's last, so it is won.
-    // The referee marks the win itself; calling it first lets it tell a fresh win from a
-    // repeated one, and the flag is set either way, as the movers and cameras expect.
     if (GameStat* referee = GameStat::instance.get()) {
-        referee->CompleteFun();
         referee->isLevelWin = true;
+        referee->CompleteFun();
     }
     SilenceFlight();
     PlayEndingSounds();
