@@ -13,9 +13,9 @@
 namespace sniper::test {
 namespace {
 
-using LinksTest = WeaponTest;
+using RifleLinksTest = WeaponTest;
 
-TEST_F(LinksTest, ReferenceFieldsAreReadAndSetThroughTheClassName) {
+TEST_F(RifleLinksTest, ReferenceFieldsAreReadAndSetThroughTheClassName) {
     ASSERT_NE(LoadMission(), nullptr);
     Component* g = gunlinks::FindByClass("Gun");
     ASSERT_EQ(g, gun());
@@ -32,7 +32,7 @@ TEST_F(LinksTest, ReferenceFieldsAreReadAndSetThroughTheClassName) {
     EXPECT_FALSE(gunlinks::SetObjectField(nullptr, "MyEnemy", marker));
 }
 
-TEST_F(LinksTest, ClassesThatAreNotInTheSceneAreSkipped) {
+TEST_F(RifleLinksTest, ClassesThatAreNotInTheSceneAreSkipped) {
     ASSERT_NE(LoadMission(), nullptr);
     gun()->SetActive(false);
     EXPECT_EQ(gunlinks::FindByClass("Gun"), nullptr);
@@ -45,7 +45,7 @@ TEST_F(LinksTest, ClassesThatAreNotInTheSceneAreSkipped) {
     gunlinks::MissionFail();  // no referee: nothing happens
 }
 
-TEST_F(LinksTest, TheMortarsAimFollowsTheGroundUnderTheViewCentre) {
+TEST_F(RifleLinksTest, TheMortarsAimFollowsTheGroundUnderTheViewCentre) {
     ASSERT_NE(LoadMission(), nullptr);
     GameObject* ground = Load(R"Y(
 name: Ground
@@ -80,7 +80,7 @@ children:
     EXPECT_NEAR(Find("MortarAim/Marker")->transform()->position().x, 3.0f, 0.05f);
 }
 
-TEST_F(LinksTest, TheMortarShellFallsFromTwentyUnitsAboveTheLockedAim) {
+TEST_F(RifleLinksTest, TheMortarShellFallsFromTwentyUnitsAboveTheLockedAim) {
     ASSERT_NE(LoadMission(), nullptr);
     GameObject* red = Load("name: Red\nposition: [2, 0, 9]\n");
     GameObject* shell = Load("name: Shell\nactive: false\n");

@@ -25,7 +25,7 @@
 namespace sniper::test {
 namespace {
 
-using ShotTest = WeaponTest;
+using RifleShotTest = WeaponTest;
 
 int ActiveProjectiles(const Gun& g) {
     int n = 0;
@@ -34,7 +34,7 @@ int ActiveProjectiles(const Gun& g) {
     return n;
 }
 
-TEST_F(ShotTest, ArmingTakesTheChosenGunAndZeroesTheMissionsShotScores) {
+TEST_F(RifleShotTest, ArmingTakesTheChosenGunAndZeroesTheMissionsShotScores) {
     Prefs().SetInt(keys::total_score, 300);
     Prefs().SetInt(keys::head_shot_score, 40);
     Prefs().SetInt(keys::body_shot_score, 20);
@@ -80,7 +80,7 @@ TEST_F(ShotTest, ArmingTakesTheChosenGunAndZeroesTheMissionsShotScores) {
     EXPECT_EQ(holder()->CurrentGun.get(), g);
 }
 
-TEST_F(ShotTest, TheGunRisesIntoItsRestPoseAfterWaking) {
+TEST_F(RifleShotTest, TheGunRisesIntoItsRestPoseAfterWaking) {
     ASSERT_NE(LoadMission(0.2f), nullptr);
     GunMecanim* g = gun();
     Vector3 rest = g->positionTemp;
@@ -89,7 +89,7 @@ TEST_F(ShotTest, TheGunRisesIntoItsRestPoseAfterWaking) {
     EXPECT_LT(glm::length(g->transform()->localPosition() - rest), 0.01f);
 }
 
-TEST_F(ShotTest, ASecondShotWithinTheFireRateDoesNothing) {
+TEST_F(RifleShotTest, ASecondShotWithinTheFireRateDoesNothing) {
     chosen.gunType = GunType::Assault;  // no bolt: only the fire rate holds the gun back
     features.fireRate = 0.5f;
     ASSERT_NE(LoadMission(), nullptr);
@@ -110,7 +110,7 @@ TEST_F(ShotTest, ASecondShotWithinTheFireRateDoesNothing) {
     EXPECT_EQ(trace.Count("sound", {{"clip", "shot"}}), 2u);
 }
 
-TEST_F(ShotTest, TheFireButtonReachesTheRifleThroughTheTouchControllerOncePerPress) {
+TEST_F(RifleShotTest, TheFireButtonReachesTheRifleThroughTheTouchControllerOncePerPress) {
     ASSERT_NE(LoadMission(), nullptr);
     AddCounter(3);
     auto* touch = Find("fixture_mission(Clone)/Player/CameraRig")->GetComponent<FPSInputControllerMobile>();
@@ -124,7 +124,7 @@ TEST_F(ShotTest, TheFireButtonReachesTheRifleThroughTheTouchControllerOncePerPre
     EXPECT_EQ(gun()->bullets_fired, 1);
 }
 
-TEST_F(ShotTest, AShotKicksTheViewAndLeavesAMuzzleFlashForThreeSeconds) {
+TEST_F(RifleShotTest, AShotKicksTheViewAndLeavesAMuzzleFlashForThreeSeconds) {
     ASSERT_NE(LoadMission(), nullptr);
     AddCounter(3);
     AimAt(Vector3{0, 200, 1});
@@ -138,7 +138,7 @@ TEST_F(ShotTest, AShotKicksTheViewAndLeavesAMuzzleFlashForThreeSeconds) {
 
 // --- target selection over hits in the order the physics query gives them -----------------
 
-class SelectionTest : public WeaponTest {
+class RifleSelectionTest : public WeaponTest {
 protected:
     void SetUp() override {
         Load(R"Y(
@@ -175,7 +175,7 @@ struct SelectionCase {
     int bodies;
 };
 
-TEST_F(SelectionTest, OnlyFloorHitsCountAndALaterHitReplacesANearerOneOfAnotherBody) {
+TEST_F(RifleSelectionTest, OnlyFloorHitsCountAndALaterHitReplacesANearerOneOfAnotherBody) {
     const std::vector<SelectionCase> cases = {
         {"nothing hit", {}, nullptr, 0},
         {"a wall only", {{"Wall", 5}}, nullptr, 0},
@@ -208,7 +208,7 @@ TEST_F(SelectionTest, OnlyFloorHitsCountAndALaterHitReplacesANearerOneOfAnotherB
 
 // --- the decisive shot ----------------------------------------------------------------------
 
-TEST_F(ShotTest, AKillingShotOnTheLastTargetHandsOverToTheBulletCamera) {
+TEST_F(RifleShotTest, AKillingShotOnTheLastTargetHandsOverToTheBulletCamera) {
     ASSERT_NE(LoadMission(), nullptr);
     AddCounter(1);
     Prefs().SetInt(keys::bullet, 2);
@@ -248,7 +248,7 @@ TEST_F(ShotTest, AKillingShotOnTheLastTargetHandsOverToTheBulletCamera) {
     EXPECT_EQ(g->bullets_fired, 1);
 }
 
-TEST_F(ShotTest, AShotThatWouldNotKillTheLastTargetIsAnOrdinaryShot) {
+TEST_F(RifleShotTest, AShotThatWouldNotKillTheLastTargetIsAnOrdinaryShot) {
     features.damage = 50;
     ASSERT_NE(LoadMission(), nullptr);
     AddCounter(1);
@@ -267,7 +267,7 @@ TEST_F(ShotTest, AShotThatWouldNotKillTheLastTargetIsAnOrdinaryShot) {
     EXPECT_EQ(target("Side")->hp, 50);
 }
 
-TEST_F(ShotTest, ADeadTargetIsNeverTheDecisiveOne) {
+TEST_F(RifleShotTest, ADeadTargetIsNeverTheDecisiveOne) {
     ASSERT_NE(LoadMission(), nullptr);
     AddCounter(1);
     target("Side")->death_bool = true;
@@ -285,8 +285,8 @@ struct TwoTargetCase {
 };
 
 // The ray through Near and Far meets them in that order in the physics query here; the
-// selection itself over every order is the table of SelectionTest.
-TEST_F(ShotTest, WithTwoTargetsLeftOnlyARayThroughBothIsDecisive) {
+// selection itself over every order is the table of RifleSelectionTest.
+TEST_F(RifleShotTest, WithTwoTargetsLeftOnlyARayThroughBothIsDecisive) {
     const std::vector<TwoTargetCase> cases = {
         {"two left, the ray pierces Near and Far", 2, "Near", true},
         {"two left, the ray meets Side only", 2, "Side", false},
@@ -320,7 +320,7 @@ TEST_F(ShotTest, WithTwoTargetsLeftOnlyARayThroughBothIsDecisive) {
     }
 }
 
-TEST_F(ShotTest, HitsOnOtherCollidersSelectNothingButTheProjectileStillFlies) {
+TEST_F(RifleShotTest, HitsOnOtherCollidersSelectNothingButTheProjectileStillFlies) {
     ASSERT_NE(LoadMission(), nullptr);
     AddCounter(1);
     Load(R"Y(
@@ -342,7 +342,7 @@ components:
     EXPECT_NEAR(p->transform()->position().y, anchor.y - 0.255f, 1e-4f);
 }
 
-TEST_F(ShotTest, ARayThatHitsNothingLaunchesNoProjectile) {
+TEST_F(RifleShotTest, ARayThatHitsNothingLaunchesNoProjectile) {
     ASSERT_NE(LoadMission(), nullptr);
     AddCounter(3);
     AimAt(Vector3{0, 200, 1});
@@ -352,7 +352,7 @@ TEST_F(ShotTest, ARayThatHitsNothingLaunchesNoProjectile) {
     EXPECT_EQ(gun()->bullets_fired, 1);
 }
 
-TEST_F(ShotTest, WhenEveryPooledProjectileIsFlyingTheShotStillCounts) {
+TEST_F(RifleShotTest, WhenEveryPooledProjectileIsFlyingTheShotStillCounts) {
     chosen.gunType = GunType::Assault;
     features.mag = 2;  // two projectiles in the pool
     features.fireRate = 0.05f;
@@ -376,7 +376,7 @@ components:
     EXPECT_EQ(ActiveProjectiles(*g), 2);
 }
 
-TEST_F(ShotTest, TheBulletLimitFailsTheMissionWhileTargetsRemain) {
+TEST_F(RifleShotTest, TheBulletLimitFailsTheMissionWhileTargetsRemain) {
     chosen.gunType = GunType::Assault;
     ASSERT_NE(LoadMission(), nullptr);
     AddCounter(2);
@@ -394,7 +394,7 @@ components:
     EXPECT_EQ(Gun::Var1, 2);
 }
 
-TEST_F(ShotTest, FailingThroughTheGunMarksTheOutcomeAndLosesTheMission) {
+TEST_F(RifleShotTest, FailingThroughTheGunMarksTheOutcomeAndLosesTheMission) {
     ASSERT_NE(LoadMission(), nullptr);
     Load("name: GameStat\ncomponents:\n  - GameStat: {}\n");
     gun()->failed_by_any_mean();

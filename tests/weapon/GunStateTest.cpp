@@ -20,7 +20,7 @@
 namespace sniper::test {
 namespace {
 
-class StateTest : public WeaponTest {
+class RifleStateTest : public WeaponTest {
 protected:
     GunMecanim* Arm() {
         if (!LoadMission()) return nullptr;
@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(StateTest, TheBoltIsWorkedAfterTheCooldownAndChambersTheNextCartridge) {
+TEST_F(RifleStateTest, TheBoltIsWorkedAfterTheCooldownAndChambersTheNextCartridge) {
     GunMecanim* g = Arm();
     ASSERT_NE(g, nullptr);
     ASSERT_TRUE(g->sniper_gun);
@@ -84,7 +84,7 @@ TEST_F(StateTest, TheBoltIsWorkedAfterTheCooldownAndChambersTheNextCartridge) {
     EXPECT_EQ(trace.Count("sound", {{"clip", "bolt"}}), 1u);
 }
 
-TEST_F(StateTest, AfterTheFifthShotOfAFiveRoundMagazineTheReloadFollowsAtOnce) {
+TEST_F(RifleStateTest, AfterTheFifthShotOfAFiveRoundMagazineTheReloadFollowsAtOnce) {
     GunMecanim* g = Arm();
     ASSERT_NE(g, nullptr);
     for (int shot = 1; shot <= 4; ++shot) {
@@ -114,7 +114,7 @@ TEST_F(StateTest, AfterTheFifthShotOfAFiveRoundMagazineTheReloadFollowsAtOnce) {
     EXPECT_EQ(g->gunState, 0);
 }
 
-TEST_F(StateTest, ReloadingIsOnlyPossibleWhenTheGunIsReady) {
+TEST_F(RifleStateTest, ReloadingIsOnlyPossibleWhenTheGunIsReady) {
     GunMecanim* g = Arm();
     ASSERT_NE(g, nullptr);
     g->Shoot();
@@ -132,7 +132,7 @@ TEST_F(StateTest, ReloadingIsOnlyPossibleWhenTheGunIsReady) {
     EXPECT_EQ(g->Clip, 4);
 }
 
-TEST_F(StateTest, WithoutInfiniteAmmunitionAReloadDrawsOnTheReserve) {
+TEST_F(RifleStateTest, WithoutInfiniteAmmunitionAReloadDrawsOnTheReserve) {
     GunMecanim* g = Arm();
     ASSERT_NE(g, nullptr);
     g->InfinityAmmo = false;
@@ -152,7 +152,7 @@ TEST_F(StateTest, WithoutInfiniteAmmunitionAReloadDrawsOnTheReserve) {
     EXPECT_EQ(g->AmmoIn, 0);
 }
 
-TEST_F(StateTest, AnAssaultGunCountsItsMagazineDownAndKeepsACartridgeChambered) {
+TEST_F(RifleStateTest, AnAssaultGunCountsItsMagazineDownAndKeepsACartridgeChambered) {
     chosen.gunType = GunType::Assault;
     features.mag = 3;
     features.fireRate = 0.1f;
@@ -176,7 +176,7 @@ TEST_F(StateTest, AnAssaultGunCountsItsMagazineDownAndKeepsACartridgeChambered) 
     EXPECT_EQ(g->Clip, 3);
 }
 
-TEST_F(StateTest, TheBoltForcesTheZoomOutAndZoomsBackInWhenItIsDone) {
+TEST_F(RifleStateTest, TheBoltForcesTheZoomOutAndZoomsBackInWhenItIsDone) {
     GunMecanim* g = Arm();
     ASSERT_NE(g, nullptr);
     Slider* zoom = zoomSlider();
@@ -196,7 +196,7 @@ TEST_F(StateTest, TheBoltForcesTheZoomOutAndZoomsBackInWhenItIsDone) {
     EXPECT_FLOAT_EQ(g->temp_val_slider, -40.0f);
 }
 
-TEST_F(StateTest, TheStateMachineRestsWhileTheGunMayNotFire) {
+TEST_F(RifleStateTest, TheStateMachineRestsWhileTheGunMayNotFire) {
     GunMecanim* g = Arm();
     ASSERT_NE(g, nullptr);
     g->Shoot();
@@ -208,7 +208,7 @@ TEST_F(StateTest, TheStateMachineRestsWhileTheGunMayNotFire) {
     EXPECT_EQ(g->gunState, 0);
 }
 
-TEST_F(StateTest, TheGunsSoundsFollowSlowMotionDownToHalfPitch) {
+TEST_F(RifleStateTest, TheGunsSoundsFollowSlowMotionDownToHalfPitch) {
     GunMecanim* g = Arm();
     ASSERT_NE(g, nullptr);
     engine.SetTimeScale(0.2f);
@@ -222,7 +222,7 @@ TEST_F(StateTest, TheGunsSoundsFollowSlowMotionDownToHalfPitch) {
 
 // --- zombie mode: the mortar -------------------------------------------------------------------
 
-TEST_F(StateTest, AfterItsLastShellTheMortarReloadsAndHandsBackToTheRifle) {
+TEST_F(RifleStateTest, AfterItsLastShellTheMortarReloadsAndHandsBackToTheRifle) {
     GunMecanim* rifle = Arm();
     ASSERT_NE(rifle, nullptr);
     Prefs().SetInt(keys::gun, 7);
@@ -265,7 +265,7 @@ components:
     EXPECT_TRUE(Gun::Active);
 }
 
-TEST_F(StateTest, TheWeaponSwitchWaitsUntilTheGunInHandIsReady) {
+TEST_F(RifleStateTest, TheWeaponSwitchWaitsUntilTheGunInHandIsReady) {
     GunMecanim* rifle = Arm();
     ASSERT_NE(rifle, nullptr);
     rifle->Shoot();

@@ -18,7 +18,7 @@
 namespace sniper::test {
 namespace {
 
-using ZoomTest = WeaponTest;
+using RifleZoomTest = WeaponTest;
 
 GameObject* Overlay(const char* name) {
     return GameObject::Find(std::string("fixture_mission(Clone)/Overlay/") + name, true);
@@ -31,7 +31,7 @@ struct ZoomCase {
     float sensitivity;  // zoomed multiplier for MouseSensitive 1 (unchanged when not zooming)
 };
 
-TEST_F(ZoomTest, TheSliderSetsTheFieldOfViewAndSlowsTheLookInProportion) {
+TEST_F(RifleZoomTest, TheSliderSetsTheFieldOfViewAndSlowsTheLookInProportion) {
     ASSERT_NE(LoadMission(), nullptr);
     GunMecanim* g = gun();
     Slider* zoom = zoomSlider();
@@ -59,7 +59,7 @@ TEST_F(ZoomTest, TheSliderSetsTheFieldOfViewAndSlowsTheLookInProportion) {
     EXPECT_NEAR(g->MouseSensitiveZoom, 0.08f, 1e-5f);
 }
 
-TEST_F(ZoomTest, TheLookControllerTakesTheKickAndTheZoomedSensitivity) {
+TEST_F(RifleZoomTest, TheLookControllerTakesTheKickAndTheZoomedSensitivity) {
     ASSERT_NE(LoadMission(), nullptr);
     AddCounter(3);
     GunMecanim* g = gun();
@@ -86,7 +86,7 @@ TEST_F(ZoomTest, TheLookControllerTakesTheKickAndTheZoomedSensitivity) {
     EXPECT_FLOAT_EQ(look->breathHolderValtarget, 3.0f);
 }
 
-TEST_F(ZoomTest, AfterAZoomOutTheScopePopsInAFifthOfASecondAfterZoomingIn) {
+TEST_F(RifleZoomTest, AfterAZoomOutTheScopePopsInAFifthOfASecondAfterZoomingIn) {
     ASSERT_NE(LoadMission(), nullptr);
     Slider* zoom = zoomSlider();
     Transform* scope = Overlay("Scope")->transform();
@@ -107,7 +107,7 @@ TEST_F(ZoomTest, AfterAZoomOutTheScopePopsInAFifthOfASecondAfterZoomingIn) {
     EXPECT_EQ(scope->localScale(), (Vector3{1.1f, 1.1f, 1.1f}));
 }
 
-TEST_F(ZoomTest, OutsideTheTutorialZoomingInDropsTheBannerAndZoomingOutWantsItBack) {
+TEST_F(RifleZoomTest, OutsideTheTutorialZoomingInDropsTheBannerAndZoomingOutWantsItBack) {
     Prefs().SetInt(keys::GameStates, 3);
     ASSERT_NE(LoadMission(), nullptr);
     GunMecanim* g = gun();
@@ -117,7 +117,7 @@ TEST_F(ZoomTest, OutsideTheTutorialZoomingInDropsTheBannerAndZoomingOutWantsItBa
     EXPECT_TRUE(g->isBannerShow);
 }
 
-TEST_F(ZoomTest, InTheTutorialZoomingLeavesTheBannersAlone) {
+TEST_F(RifleZoomTest, InTheTutorialZoomingLeavesTheBannersAlone) {
     Prefs().SetInt(keys::GameStates, 0);
     ASSERT_NE(LoadMission(), nullptr);
     GunMecanim* g = gun();
@@ -128,7 +128,7 @@ TEST_F(ZoomTest, InTheTutorialZoomingLeavesTheBannersAlone) {
     EXPECT_FALSE(g->isBannerShow);
 }
 
-TEST_F(ZoomTest, SwitchingTheGunOffOrOnEndsTheZoomFlag) {
+TEST_F(RifleZoomTest, SwitchingTheGunOffOrOnEndsTheZoomFlag) {
     ASSERT_NE(LoadMission(), nullptr);
     GunMecanim* g = gun();
     zoomSlider()->SetValue(-20);
@@ -144,7 +144,7 @@ TEST_F(ZoomTest, SwitchingTheGunOffOrOnEndsTheZoomFlag) {
 
 // --- head-shot badge and blood ----------------------------------------------------------------
 
-TEST_F(ZoomTest, AHeadShotShowsTheBadgeWithItsSoundForASecondAndAHalf) {
+TEST_F(RifleZoomTest, AHeadShotShowsTheBadgeWithItsSoundForASecondAndAHalf) {
     ASSERT_NE(LoadMission(), nullptr);
     AddCounter(3);
     gun()->head_shot_responsive();
@@ -157,7 +157,7 @@ TEST_F(ZoomTest, AHeadShotShowsTheBadgeWithItsSoundForASecondAndAHalf) {
     EXPECT_FALSE(Overlay("HeadshotBadge")->activeSelf());
 }
 
-TEST_F(ZoomTest, TheHeadShotThatEndsTheMissionIsSilent) {
+TEST_F(RifleZoomTest, TheHeadShotThatEndsTheMissionIsSilent) {
     ASSERT_NE(LoadMission(), nullptr);
     AddCounter(1);
     gun()->head_shot_responsive();
@@ -166,7 +166,7 @@ TEST_F(ZoomTest, TheHeadShotThatEndsTheMissionIsSilent) {
     EXPECT_EQ(trace.Count("sound", {{"clip", "zoom_in"}}), 0u);
 }
 
-TEST_F(ZoomTest, BloodAppearsAtTheWoundAndOnlyTheSprayFades) {
+TEST_F(RifleZoomTest, BloodAppearsAtTheWoundAndOnlyTheSprayFades) {
     ASSERT_NE(LoadMission(), nullptr);
     gun()->Set_Clot(1, 2, 3);
     for (const char* name : {"Blood", "GroundBlood"}) {
@@ -184,7 +184,7 @@ TEST_F(ZoomTest, BloodAppearsAtTheWoundAndOnlyTheSprayFades) {
 namespace sniper::test {
 namespace {
 
-TEST_F(ZoomTest, BadgeAndSprayStillFadeWhenTheDecisiveShotHidesTheGun) {
+TEST_F(RifleZoomTest, BadgeAndSprayStillFadeWhenTheDecisiveShotHidesTheGun) {
     ASSERT_NE(LoadMission(), nullptr);
     AddCounter(2);
     gun()->head_shot_responsive();  // a kill just before the decisive shot
@@ -213,7 +213,7 @@ TEST_F(ZoomTest, BadgeAndSprayStillFadeWhenTheDecisiveShotHidesTheGun) {
 namespace sniper::test {
 namespace {
 
-TEST_F(ZoomTest, ArmedUnderTheMissionHudTheGunTakesItsSliderScopeAndCounter) {
+TEST_F(RifleZoomTest, ArmedUnderTheMissionHudTheGunTakesItsSliderScopeAndCounter) {
     Load(R"Y(
 name: HUD
 components:
