@@ -25,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "weapon/GunHanddle.h"
 #include "weapon/FPSController.h"
+#include "weapon/bullet_follow_action.h"
 #include "weapon/GunLinks.h"
 
 SNIPER_COMPONENT(sniper::Gun)
@@ -267,9 +268,7 @@ void Gun::MyFun() {
         bullet = Instantiate(holder->bullets[static_cast<std::size_t>(index)], at, math::kIdentity);
     }
     if (bullet) {
-        Component* follow = bullet->GetComponent("bullet_follow_action");
-        if (!follow) follow = gunlinks::FindInChildren(bullet, "bullet_follow_action");
-        gunlinks::SetObjectField(follow, "muzzle", go.get());
+        if (auto* follow = bullet->GetComponentInChildren<bullet_follow_action>(true)) follow->muzzle = go;
         if (GameObject* fps = gunlinks::BriefingFpsCamera()) fps->SetActive(false);
         return;
     }

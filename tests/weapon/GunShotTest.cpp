@@ -18,6 +18,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/store/StoredSettings.h"
 #include "weapon/FPSInputControllerMobile.h"
+#include "weapon/bullet_follow_action.h"
 #include "weapon/GunHanddle.h"
 #include "weapon/GunMecanim.h"
 #include "weapon/WeaponFixture.h"
@@ -246,6 +247,19 @@ TEST_F(RifleShotTest, AKillingShotOnTheLastTargetHandsOverToTheBulletCamera) {
     Advance(1.0f);
     g->Shoot();
     EXPECT_EQ(g->bullets_fired, 1);
+}
+
+TEST_F(RifleShotTest, TheDecisiveBulletFliesToTheMarkerAndKillsTheTarget) {
+    ASSERT_NE(LoadMission(), nullptr);
+    AddCounter(1);
+    AimAtBody("Side");
+    gun()->Shoot();
+    auto* follow = FindObjectOfType<bullet_follow_action>();
+    ASSERT_NE(follow, nullptr);
+    EXPECT_EQ(follow->muzzle.get(), gun()->go.get());
+    for (float t = 0; t < 20 && !target("Side")->death_bool; t += 0.1f) Advance(0.1f);
+    EXPECT_TRUE(target("Side")->death_bool);
+    EXPECT_FALSE(target("Near")->death_bool);
 }
 
 TEST_F(RifleShotTest, AShotThatWouldNotKillTheLastTargetIsAnOrdinaryShot) {
