@@ -9,6 +9,7 @@
 #include "mission/EnemyCounter.h"
 #include "mission/GameStat.h"
 #include "mission/SoundControllerGamePlay.h"
+#include "mission/mission_briefing_script.h"
 #include "mission/mission_initial_work.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/World.h"
@@ -127,7 +128,10 @@ void ShowTopBanner() {
 
 // --- the briefing ------------------------------------------------------------------------
 
-GameObject* BriefingFpsCamera() { return ObjectField(FindByClass("mission_briefing_script", true), "fps_camera"); }
+GameObject* BriefingFpsCamera() {
+    mission_briefing_script* briefing = mission_briefing_script::instance.get();
+    return briefing ? briefing->fps_camera.get() : nullptr;
+}
 
 // --- zombie mode -----------------------------------------------------------------------------
 
