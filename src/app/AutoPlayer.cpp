@@ -1,0 +1,295 @@
+#include "app/AutoPlayer.h"
+
+#include <functional>
+
+#include "actors/DamageManager.h"
+#include "app/GameHooks.h"
+#include "core/StoredKeys.h"
+#include "mission/UIManager.h"
+#include "mission/mission_initial_work.h"
+#include "platform/camera/Camera.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/Transform.h"
+#include "platform/object/World.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+SNIPER_COMPONENT(sniper::AutoPlayer)
+
+namespace sniper {
+
+namespace {
+
+constexpr const char* kHeadBone = "mixamorig:Head";
+constexpr const char* kStartHandler = "StartBtnBriefingPanel";
+constexpr const char* kRestartHandler = "restart_level";
+constexpr float kRayLength = 5000.0f;
+
+void Say(const std::string& line) { Log("auto: " + line); }
+
+bool Shown(const GameObject* go) { return go && go->activeInHierarchy(); }
+
+/// A touch on a HUD element reaches it at the start of the next frame, as a finger would.
+void Deliver(GameObject* target, std::function<bool(GameObject*)> action) {
+    if (!target) return;
+    CurrentInput().Queue([ref = Ref<GameObject>(target), action = std::move(action)] {
+        if (ref) action(ref.get());
+    });
+}
+
+/// The clickable button below `root` whose click runs the handler `method`.
+GameObject* ButtonRunning(GameObject* root, const std::string& method) {
+    if (!Shown(root)) return nullptr;
+    for (Button* button : root->GetComponentsInChildren<Button>()) {
+        if (!button->IsClickable()) continue;
+        for (const MethodBinding& binding : button->onClick)
+            if (binding.method && binding.method->name == method) return button->gameObject();
+    }
+    return nullptr;
+}
+
+Transform* Descendant(Transform* root, const std::string& name) {
+    for (Transform* child : root->children()) {
+        if (child->gameObject()->name() == name) return child;
+        if (Transform* found = Descendant(child, name)) return found;
+    }
+    return nullptr;
+}
+
+bool IsWithin(const Transform* t, const Transform* root) {
+    for (; t; t = t->parent())
+        if (t == root) return true;
+    return false;
+}
+
+bool Alive(const DamageManager& health) { return health.hp > 0 && !health.death_bool; }
+
+std::string TextOf(const Ref<Text>& text) { return text ? text->text() : std::string(); }
+
+}  // namespace
+
+void AutoPlayer::Switch(bool on) {
+    if (!instance) {
+        if (!on) return;
+        GameObject* carrier = CreateGameObject(kObjectName);
+        carrier->AddComponent<AutoPlayer>();
+    }
+    if (instance) instance->SetEnabled(on);
+    Say(on ? "the automatic player takes the controls" : "the automatic player lets go");
+}
+
+void AutoPlayer::Awake() {
+    if (instance && instance.get() != this) {
+        Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    DontDestroyOnLoad(gameObject());
+}
+
+void AutoPlayer::OnDisable() { ReleaseFire(); }
+
+void AutoPlayer::OnDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+void AutoPlayer::Update() {
+    const std::string& scene = Scenes().activeSceneName();
+    if (scene != scene_) EnterScene(scene);
+
+    UIManager* hud = UIManager::instance.get();
+    if (!hud) return;  // the splash and the menu play themselves
+    if (heldFire_ && Time::realtimeSinceStartup() >= releaseAt_) ReleaseFire();
+    WatchTargets();
+    if (HandleResult(*hud)) return;
+
+    if (Shown(hud->briefingPanel.get())) {
+        if (GameObject* start = ButtonRunning(hud->briefingPanel.get(), kStartHandler); start && !briefingPressed_) {
+            briefingPressed_ = true;
+            Deliver(start, Input::Tap);
+        }
+        return;
+    }
+    // Before the controls show (the tutorial's own start, the opening) and while the
+    // decisive bullet flies, there is nothing to touch.
+    if (!Shown(hud->controllerPanel.get())) return;
+    if (!started_) {
+        started_ = true;
+        coinsAtStart_ = Prefs().GetInt(keys::bc_coins);
+        std::string title = TextOf(hud->missionNumberTxt);
+        std::string target = TextOf(hud->targetText);
+        Say("mission start: " + (title.empty() ? scene_ : title) + (target.empty() ? "" : " (" + target + ")") +
+            ", " + std::to_string(watched_.size()) + (watched_.size() == 1 ? " target" : " targets"));
+    }
+    Play(*hud);
+}
+
+void AutoPlayer::EnterScene(const std::string& scene) {
+    const bool sameMission = scene == scene_;
+    scene_ = scene;
+    ReleaseFire();
+    started_ = zoomed_ = wonSaid_ = lostSaid_ = nextPressed_ = false;
+    restartPressed_ = briefingPressed_ = blockedSaid_ = false;
+    zoomedOutSince_ = -1;
+    nextShotAt_ = releaseAt_ = 0;
+    shots_ = 0;
+    watched_.clear();
+    if (!sameMission) restarts_ = 0;
+    Say("scene " + scene);
+}
+
+void AutoPlayer::WatchTargets() {
+    mission_initial_work* roster = mission_initial_work::instance.get();
+    if (!roster) return;
+    if (watched_.empty()) {
+        for (const Ref<GameObject>& human : roster->humans) {
+            if (!human) continue;
+            if (DamageManager* health = human->GetComponent<DamageManager>())
+                watched_.push_back({Ref<DamageManager>(health), human->name(), health->hp, Alive(*health)});
+        }
+        return;
+    }
+    for (Watched& w : watched_) {
+        if (!w.alive) continue;
+        if (!w.health) {
+            w.alive = false;
+            continue;
+        }
+        const DamageManager& health = *w.health;
+        if (!Alive(health)) {
+            w.alive = false;
+            Say("kill " + w.name);
+        } else if (health.hp < w.hp) {
+            Say("hit " + w.name + ", " + std::to_string(health.hp) + " hp left");
+        }
+        w.hp = health.hp;
+    }
+}
+
+bool AutoPlayer::HandleResult(UIManager& hud) {
+    if (Shown(hud.completePanel.get())) {
+        if (!wonSaid_) {
+            wonSaid_ = true;
+            restarts_ = 0;
+            Say("result: won with " + std::to_string(shots_) + (shots_ == 1 ? " shot" : " shots"));
+        }
+        GameObject* next = hud.nextButton.get();
+        const Button* button = next ? next->GetComponent<Button>() : nullptr;
+        if (!nextPressed_ && button && button->IsClickable()) {
+            nextPressed_ = true;
+            const int coins = Prefs().GetInt(keys::bc_coins);
+            Say("coins " + std::to_string(coins) + " (+" + std::to_string(coins - coinsAtStart_) + ")");
+            Say("next");
+            Deliver(next, Input::Tap);
+        }
+        return true;
+    }
+    if (Shown(hud.failPanel.get())) {
+        if (!lostSaid_) {
+            lostSaid_ = true;
+            Say("result: lost (" + TextOf(hud.failReason) + ")");
+        }
+        GameObject* restart = ButtonRunning(hud.failPanelButtons.get(), kRestartHandler);
+        if (restart && !restartPressed_) {
+            restartPressed_ = true;
+            if (restarts_ < kRestartsPerMission) {
+                ++restarts_;
+                Say("restart (try " + std::to_string(restarts_ + 1) + ")");
+                Deliver(restart, Input::Tap);
+            } else {
+                Say("giving up after " + std::to_string(restarts_ + 1) + " tries");
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+void AutoPlayer::Play(UIManager& hud) {
+    if (Zoom(hud)) return;  // zoom first; aim from the next frame on
+    DamageManager* target = CurrentTarget();
+    if (!target) return;
+    GameObject* body = target->gameObject();
+    Transform* head = Descendant(body->transform(), kHeadBone);
+    GameObject* aimAt = head ? head->gameObject() : body;
+    // The look controls turn the view as the runner's "aim" does.
+    if (CurrentInput().aimHandler) {
+        CurrentInput().aimHandler(aimAt);
+    } else if (Camera* cam = Camera::main()) {
+        cam->transform()->LookAt(aimAt->transform()->position());
+    }
+    Fire(hud, *target);
+}
+
+bool AutoPlayer::Zoom(UIManager& hud) {
+    Slider* slider = hud.zoomSlider.get();
+    if (!slider || !Shown(slider->gameObject())) return false;
+    if (slider->value() >= slider->maxValue) {
+        zoomedOutSince_ = -1;
+        return false;
+    }
+    // The gun itself zooms out while the bolt is worked or a magazine goes in, and back in
+    // after; only zoom again when it stays out.
+    const double now = Time::time();
+    if (zoomedOutSince_ < 0) zoomedOutSince_ = now;
+    if (zoomed_ && now - zoomedOutSince_ < kRezoomAfter) return false;
+    if (!zoomed_) Say("zoom in");
+    zoomed_ = true;
+    zoomedOutSince_ = -1;
+    const float full = slider->maxValue;
+    Deliver(slider->gameObject(), [full](GameObject* go) { return Input::SetValue(go, full); });
+    return true;
+}
+
+DamageManager* AutoPlayer::CurrentTarget() const {
+    for (const Watched& w : watched_)
+        if (w.alive && w.health && Alive(*w.health)) return w.health.get();
+    return nullptr;
+}
+
+void AutoPlayer::Fire(UIManager& hud, DamageManager& target) {
+    GameObject* fire = hud.fireBtn.get();
+    if (!Shown(fire) || heldFire_ || Time::time() < nextShotAt_) return;
+    // Only when the centre of the view is on the target, so nobody else is in the way.
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    RaycastHit hit;
+    const Transform* eye = cam->transform();
+    const bool onTarget = Physics::Raycast(eye->position(), eye->forward(), hit, kRayLength,
+                                           LayerMask::kDefaultRaycastLayers, false) &&
+                          hit.transform && IsWithin(hit.transform.get(), target.transform());
+    if (!onTarget) {
+        if (!blockedSaid_) Say("no clear shot at " + target.gameObject()->name() + " yet");
+        blockedSaid_ = true;
+        return;
+    }
+    blockedSaid_ = false;
+    ++shots_;
+    const bool atHead = hit.transform->gameObject()->name() == kHeadBone;
+    Say("shot " + std::to_string(shots_) + " at " + target.gameObject()->name() + (atHead ? " (head)" : " (body)"));
+    heldFire_ = Ref<GameObject>(fire);
+    releaseAt_ = Time::realtimeSinceStartup() + kFireHoldSeconds;
+    nextShotAt_ = Time::time() + kShotInterval;
+    Deliver(fire, Input::Press);
+}
+
+void AutoPlayer::ReleaseFire() {
+    if (!heldFire_) return;
+    Deliver(heldFire_.get(), Input::Release);
+    heldFire_.reset();
+}
+
+namespace {
+[[maybe_unused]] const bool kInstalled = [] {
+    app::Hooks().setAutoPlayer = [](Engine&, bool on) { AutoPlayer::Switch(on); };
+    return true;
+}();
+}  // namespace
+
+}  // namespace sniper

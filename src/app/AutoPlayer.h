@@ -1,0 +1,87 @@
+#pragma once
+// The automatic player (`sniper run --auto`, the script's "auto on|off", the headless
+// `sniper play`): plays missions the way a person would, through the HUD's buttons and
+// slider and the look controls only, and says what happens as "auto: ..." log lines.
+//
+// In a mission scene, each frame it looks at what the HUD shows and does the one thing a
+// player would do next:
+//  - the briefing panel is up: press its start button;
+//  - the controls are up: zoom in with the zoom slider (first, as the tutorial asks), turn
+//    the view onto the head ("mixamorig:Head") of the first living target of the mission's
+//    roster, and press and release the fire button once the view's centre is on that
+//    target and the bolt has had time to be worked;
+//  - the complete panel's Next shows: press it; the fail panel's Restart shows: press it
+//    (a few times per mission at most).
+// It reads the scene as a player sees it (what is shown, where the targets stand, whether
+// they still move) and never calls game code to win.
+//
+// Lines it says: the scene entered, the mission started, each shot, each hit and kill,
+// the result, the coins banked, Next and Restart.
+#include <string>
+#include <vector>
+
+#include "platform/object/Component.h"
+#include "platform/object/Ref.h"
+#include "platform/scene/Reflection.h"
+
+namespace sniper {
+
+class DamageManager;
+class GameObject;
+class UIManager;
+
+class AutoPlayer : public Component {
+public:
+    static constexpr float kFireHoldSeconds = 0.1f;   ///< fire button held, real seconds
+    static constexpr float kShotInterval = 1.5f;      ///< game seconds between presses (the bolt)
+    static constexpr float kRezoomAfter = 2.0f;       ///< game seconds zoomed out before zooming again
+    static constexpr int kRestartsPerMission = 2;     ///< failed tries before it gives up
+    static constexpr const char* kObjectName = "AutoPlayer";
+
+    static inline Ref<AutoPlayer> instance;  ///< the one player of the run
+
+    /// Switches the automatic player on or off; the first "on" creates it on an object
+    /// that survives scene loads.
+    static void Switch(bool on);
+
+    void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    static void Reflect(ClassBuilder<AutoPlayer>& c) {}
+
+private:
+    struct Watched {
+        Ref<DamageManager> health;
+        std::string name;
+        int hp = 0;
+        bool alive = true;
+    };
+
+    void EnterScene(const std::string& scene);
+    void WatchTargets();
+    /// The complete or fail panel is up (and handled); false while the mission runs.
+    bool HandleResult(UIManager& hud);
+    void Play(UIManager& hud);
+    bool Zoom(UIManager& hud);
+    DamageManager* CurrentTarget() const;
+    void Fire(UIManager& hud, DamageManager& target);
+    void ReleaseFire();
+
+    std::string scene_;
+    // the mission in this scene
+    bool started_ = false, zoomed_ = false, wonSaid_ = false, lostSaid_ = false, nextPressed_ = false;
+    bool restartPressed_ = false, briefingPressed_ = false, blockedSaid_ = false;
+    double zoomedOutSince_ = -1;
+    double nextShotAt_ = 0;
+    double releaseAt_ = 0;
+    Ref<GameObject> heldFire_;
+    int shots_ = 0;
+    int coinsAtStart_ = 0;
+    std::vector<Watched> watched_;
+    // across reloads of the same mission
+    int restarts_ = 0;
+};
+
+}  // namespace sniper

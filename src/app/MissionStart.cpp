@@ -1,0 +1,114 @@
+#include "app/MissionStart.h"
+
+#include <array>
+
+#include "ads/_ads_manager.h"
+#include "app/GameHooks.h"
+#include "arsenal/GlobalManager.h"
+#include "core/GameProgress.h"
+#include "core/GameStartTime.h"
+#include "core/StoredKeys.h"
+#include "core/mode_selection_script.h"
+#include "mission/UIManager.h"
+#include "mission/mission_briefing_script.h"
+#include "platform/engine/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
+#include "platform/scene/ContentLibrary.h"
+#include "platform/scene/SceneManager.h"
+
+namespace sniper::app {
+
+namespace {
+
+/// Campaign missions: the mission scene's `totalCampaignLevels`.
+constexpr int kCampaignMissions = 35;
+constexpr int kBraveMissions = 7;
+
+constexpr std::array<MissionMode, 4> kModes{{
+    {"campaign", mode_selection_script::kCampaign, kCampaignMissions, "MyLevels"},
+    {"arcade", mode_selection_script::kArcade, UIManager::kArcadeMissions, "MyLevels"},
+    {"brave", mode_selection_script::kBraveHeart, kBraveMissions, "MyLevelsairport"},
+    {"zombie", mode_selection_script::kZombie, 1, mode_selection_script::kZombieScene},
+}};
+
+void SetWhileZero(StoredSettings& store, keys::Key key, int value) {
+    if (store.GetInt(key) == 0) store.SetInt(key, value);
+}
+
+/// What the splash writes on a launch, as if it had run to its end.
+void WriteLaunchKeys(StoredSettings& store) {
+    store.SetInt(keys::ad_lvlsec_val, 0);
+    progress::WriteSoundDefaults();
+    if (!store.HasKey(keys::GameStartTime)) store.SetString(keys::GameStartTime, starttime::Now());
+    progress::WriteFirstRunDefaults();
+}
+
+/// What choosing mission `index` of `mode` in the menu leaves in the store, for a player
+/// who has finished the tutorial and unlocked the mission.
+void WriteChoiceKeys(StoredSettings& store, const MissionMode& m, int index) {
+    SetWhileZero(store, keys::tutorial_level, 1);
+    SetWhileZero(store, keys::GameStates, 1);
+    if (keys::Key progressKey = keys::ProgressKey(m.mode); progressKey && store.GetInt(progressKey) < index)
+        store.SetInt(progressKey, index);
+    if (m.mode == mode_selection_script::kBraveHeart) SetWhileZero(store, keys::mode_brave_heart_lock, 1);
+    if (m.mode == mode_selection_script::kArcade) SetWhileZero(store, keys::mode_arcade_lock, 1);
+    if (m.mode != mode_selection_script::kZombie) store.SetInt(keys::SelectedKey(m.mode), index);
+}
+
+/// The objects the splash and the menu leave behind for every later scene: the ad facade
+/// (which works out the device tier when it wakes) and the gun carrier.
+void CreateRunLongObjects() {
+    if (!_ads_manager::Instance()) CreateGameObject("AdsManager")->AddComponent<_ads_manager>();
+    GlobalManager::Instance();
+}
+
+}  // namespace
+
+std::optional<MissionMode> FindMissionMode(const std::string& name) {
+    for (const MissionMode& m : kModes)
+        if (name == m.name) return m;
+    return std::nullopt;
+}
+
+bool StartMission(Engine& engine, const std::string& modeName, int number, std::string& error) {
+    const std::optional<MissionMode> mode = FindMissionMode(modeName);
+    if (!mode) {
+        error = "there is no play mode \"" + modeName + "\" (campaign, arcade, brave or zombie)";
+        return false;
+    }
+    if (number < 1 || number > mode->missions) {
+        error = std::string(mode->name) + " has missions 1 to " + std::to_string(mode->missions) +
+                ", not " + std::to_string(number);
+        return false;
+    }
+    const int index = number - 1;
+    // The briefing falls back to the template named after the mission; a mission the
+    // content lacks would leave the scene empty, which is no start at all.
+    const std::string templateName = mission_briefing_script::LevelTemplateName(mode->mode, index);
+    if (!engine.content().FindTemplate(templateName)) {
+        error = std::string(mode->name) + " mission " + std::to_string(number) + " has no template \"" +
+                templateName + "\" in the content";
+        return false;
+    }
+
+    StoredSettings& store = engine.store();
+    WriteLaunchKeys(store);
+    WriteChoiceKeys(store, *mode, index);
+    mode_selection_script::game_mode_number = mode->mode;
+    CreateRunLongObjects();
+    if (!engine.scenes().LoadNow(mode->scene)) {
+        error = std::string("the scene \"") + mode->scene + "\" failed to load (content errors are in the trace)";
+        return false;
+    }
+    return true;
+}
+
+namespace {
+[[maybe_unused]] const bool kInstalled = [] {
+    Hooks().startMission = StartMission;
+    return true;
+}();
+}  // namespace
+
+}  // namespace sniper::app
