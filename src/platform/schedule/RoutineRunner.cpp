@@ -58,20 +58,24 @@ bool RoutineRunner::Advance(Entry& e, double now, double real, std::int64_t fram
 RoutineId RoutineRunner::Start(Component& owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return 0;
-    RoutineId id = nextId_++;
-    routines_.push_back({id, Ref<Component>(&owner), h});
+    const RoutineId id = nextId_++;
+    routines_.push_back(std::make_unique<Entry>(Entry{id, Ref<Component>(&owner), h}));
     owner.routines_.push_back(id);
-    std::size_t index = routines_.size() - 1;
-    routines_[index].running = true;
-    bool alive = Advance(routines_[index], 0, 0, 0);
-    // The vector may have grown while the routine ran; find it again by id.
-    auto it = std::find_if(routines_.begin(), routines_.end(), [id](const Entry& e) { return e.id == id; });
-    it->running = false;
+    Entry& e = *routines_.back();
+    e.running = true;
+    const bool alive = Advance(e, 0, 0, 0);
+    e.running = false;
     if (!alive) {
-        Remove(static_cast<std::size_t>(it - routines_.begin()));
+        Remove(e);
         return 0;
     }
     return id;
+}
+
+RoutineRunner::Entry* RoutineRunner::Find(RoutineId id) const {
+    for (const auto& e : routines_)
+        if (e->id == id && !e->removed) return e.get();
+    return nullptr;
 }
 
 void RoutineRunner::ForgetOwned(Entry& e) {
@@ -81,23 +85,26 @@ void RoutineRunner::ForgetOwned(Entry& e) {
     }
 }
 
-void RoutineRunner::Remove(std::size_t index) {
-    Entry& e = routines_[index];
+void RoutineRunner::Remove(Entry& e) {
+    if (e.removed) return;
+    e.removed = true;
     ForgetOwned(e);
     if (e.root) Destroy(e.root);
-    routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(index));
+    e.root = {};
+    if (!stepping_)
+        std::erase_if(routines_, [&e](const std::unique_ptr<Entry>& p) { return p.get() == &e; });
 }
 
 void RoutineRunner::Stop(RoutineId id) {
-    auto it = std::find_if(routines_.begin(), routines_.end(), [id](const Entry& e) { return e.id == id; });
-    if (it == routines_.end()) return;
-    if (it->running) {
+    Entry* e = Find(id);
+    if (!e) return;
+    if (e->running) {
         // Stopping itself from inside: the frame is destroyed once it yields.
-        it->stopRequested = true;
-        ForgetOwned(*it);
+        e->stopRequested = true;
+        ForgetOwned(*e);
         return;
     }
-    Remove(static_cast<std::size_t>(it - routines_.begin()));
+    Remove(*e);
 }
 
 void RoutineRunner::StopAll(Component& owner) {
@@ -106,29 +113,39 @@ void RoutineRunner::StopAll(Component& owner) {
 }
 
 bool RoutineRunner::IsRunning(RoutineId id) const {
-    return std::any_of(routines_.begin(), routines_.end(),
-                       [id](const Entry& e) { return e.id == id && !e.stopRequested; });
+    const Entry* e = Find(id);
+    return e && !e->stopRequested;
+}
+
+std::size_t RoutineRunner::runningCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const auto& e) { return !e->removed; }));
 }
 
 void RoutineRunner::Step(double now, double real, std::int64_t frame) {
-    std::vector<RoutineId> ids;
-    ids.reserve(routines_.size());
-    for (const auto& e : routines_) ids.push_back(e.id);
-    for (RoutineId id : ids) {
-        auto it = std::find_if(routines_.begin(), routines_.end(), [id](const Entry& e) { return e.id == id; });
-        if (it == routines_.end() || it->stopRequested) continue;
-        it->running = true;
-        bool alive = Advance(*it, now, real, frame);
-        it = std::find_if(routines_.begin(), routines_.end(), [id](const Entry& e) { return e.id == id; });
-        it->running = false;
-        if (!alive) Remove(static_cast<std::size_t>(it - routines_.begin()));
+    // Only the routines there when the step began; those started during it wait.
+    const std::size_t count = routines_.size();
+    const bool outer = !stepping_;
+    stepping_ = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry& e = *routines_[i];
+        if (e.removed || e.stopRequested || e.running) continue;
+        e.running = true;
+        const bool alive = Advance(e, now, real, frame);
+        e.running = false;
+        if (!alive) Remove(e);
+    }
+    if (outer) {
+        stepping_ = false;
+        std::erase_if(routines_, [](const std::unique_ptr<Entry>& e) { return e->removed; });
     }
 }
 
 void RoutineRunner::Clear() {
     for (auto& e : routines_) {
-        ForgetOwned(e);
-        if (e.root) Destroy(e.root);
+        if (e->removed) continue;
+        ForgetOwned(*e);
+        if (e->root) Destroy(e->root);
     }
     routines_.clear();
 }

@@ -3,6 +3,7 @@
 // wait is over, deepest nested routine first.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/object/Ref.h"
@@ -24,24 +25,29 @@ public:
     /// Resumes every routine whose wait is over (game time `now`, real time `real`,
     /// frame `frame`). Routines started during the step wait for the next one.
     void Step(double now, double real, std::int64_t frame);
-    std::size_t runningCount() const { return routines_.size(); }
+    std::size_t runningCount() const;
     void Clear();
 
 private:
+    // Entries stay where they are while a routine runs: a routine may start, stop or end
+    // others (and so grow or shrink the list) in the middle of its own step.
     struct Entry {
         RoutineId id;
         Ref<Component> owner;
         Routine::Handle root;
         bool running = false;         // being resumed right now
         bool stopRequested = false;   // stopped while running: destroyed after it yields
+        bool removed = false;         // finished or stopped during a step; dropped after it
     };
     bool Advance(Entry& e, double now, double real, std::int64_t frame);
     static void Destroy(Routine::Handle root);
-    void Remove(std::size_t index);
+    Entry* Find(RoutineId id) const;
+    void Remove(Entry& e);
     void ForgetOwned(Entry& e);
 
-    std::vector<Entry> routines_;
+    std::vector<std::unique_ptr<Entry>> routines_;
     RoutineId nextId_ = 1;
+    bool stepping_ = false;  // removals wait for the end of the step
 };
 
 }  // namespace sniper

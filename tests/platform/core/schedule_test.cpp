@@ -155,6 +155,35 @@ TEST_F(ScheduleTest, RoutinesWaitForFramesConditionsAndNestedRoutines) {
     EXPECT_EQ(engine.routines().runningCount(), 0u);
 }
 
+TEST_F(ScheduleTest, ARoutineMayStartAndStopOthersWhileItRuns) {
+    // Starting many routines from inside one grows the runner's list under it; stopping
+    // one that already ran this step shrinks it.
+    int ticks = 0;
+    RoutineId victim = 0;
+    auto ticker = [&]() -> Routine {
+        for (;;) {
+            ++ticks;
+            co_await NextFrame();
+        }
+    };
+    auto spawner = [&]() -> Routine {
+        co_await NextFrame();
+        for (int i = 0; i < 64; ++i) probe->StartRoutine(ticker());
+        probe->StopRoutine(victim);
+        co_await NextFrame();
+        probe->StopAllRoutines();
+    };
+    victim = probe->StartRoutine(ticker());
+    probe->StartRoutine(spawner());
+    Frames(1);
+    EXPECT_EQ(engine.routines().runningCount(), 65u);  // the spawner and its 64
+    Frames(3);
+    EXPECT_EQ(engine.routines().runningCount(), 0u);
+    // The victim twice; each new ticker once as it started; the spawner (earlier in the
+    // list) stops them all next frame before they run again.
+    EXPECT_EQ(ticks, 1 + 1 + 64);
+}
+
 TEST_F(ScheduleTest, ARoutineCanBeStoppedFromOutsideOrByItself) {
     int a = 0, b = 0;
     auto counting = [&](int& n) -> Routine {
