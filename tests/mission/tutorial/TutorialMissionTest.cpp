@@ -52,16 +52,16 @@ TEST_F(TutorialMissionTest, ZoomAimAtTheHeadAndFireKillsTheHackerAndWinsTheTutor
     ASSERT_TRUE(Input::Press(Find(kFireBtn)));
     Frames(3);
     Input::Release(Find(kFireBtn));
-    Advance(0.5f);
 
+    // The only target makes it the decisive shot: the bullet camera flies it in slow
+    // motion, the bullet kills him, and the mission is won.
+    for (int frame = 0; frame < 60 * 20 && trace.Count("result", {{"value", "won"}}) == 0; ++frame) Frames(1);
+    EXPECT_EQ(trace.Count("timescale", {{"value", "0.2"}}), 1u) << "the slow-motion bullet";
     EXPECT_TRUE(hacker()->death_bool);
     EXPECT_LE(hacker()->hp, 0);
     EXPECT_EQ(Prefs().GetInt(keys::head_shot_score), 20);
     EXPECT_EQ(EnemyCounter::instance->TotalEnemies(), 0);
     EXPECT_TRUE(GameStat::instance->isLevelWin);
-
-    // The counter declares the win three seconds after the kill; the complete panel follows.
-    Advance(3.0f);
     EXPECT_EQ(trace.Count("result", {{"value", "won"}}), 1u);
     EXPECT_EQ(Prefs().GetInt(keys::tutorial_level), 1);
     Advance(1.5f);
