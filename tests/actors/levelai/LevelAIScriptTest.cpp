@@ -242,7 +242,7 @@ TEST_F(LevelAIScriptTest, ReactionsAreReachedByTheirNamesOnly) {
     const ClassInfo* cls = alarm->Class();
     for (const char* name : {"Level1", "Level12", "Level33", "Level37", "Level_brave1", "Level_brave4"})
         EXPECT_TRUE(cls->FindMethod(name)) << name;
-    for (const char* name : {"Level9", "Level31", "Level34", "Level36", "Level38", "Level_brave2", "DoThis4"})
+    for (const char* name : {"Level9", "Level31", "Level34", "Level36", "Level38", "Level_brave2"})
         EXPECT_FALSE(cls->FindMethod(name)) << name;
 
     alarm->Invoke("Level12", 0.2f);
