@@ -13,6 +13,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
@@ -136,7 +137,7 @@ void AutoPlayer::EnterScene(const std::string& scene) {
     ReleaseFire();
     started_ = zoomed_ = wonSaid_ = lostSaid_ = nextPressed_ = false;
     restartPressed_ = briefingPressed_ = blockedSaid_ = false;
-    zoomedOutSince_ = -1;
+    zoomedOutSince_ = scopeSince_ = -1;
     nextShotAt_ = releaseAt_ = 0;
     shots_ = 0;
     watched_.clear();
@@ -177,7 +178,7 @@ bool AutoPlayer::HandleResult(UIManager& hud) {
         if (!wonSaid_) {
             wonSaid_ = true;
             restarts_ = 0;
-            Say("result: won with " + std::to_string(shots_) + (shots_ == 1 ? " shot" : " shots"));
+            Say("result: won, fire pressed " + std::to_string(shots_) + (shots_ == 1 ? " time" : " times"));
         }
         GameObject* next = hud.nextButton.get();
         const Button* button = next ? next->GetComponent<Button>() : nullptr;
@@ -218,6 +219,7 @@ void AutoPlayer::Play(UIManager& hud) {
     GameObject* body = target->gameObject();
     Transform* head = Descendant(body->transform(), kHeadBone);
     GameObject* aimAt = head ? head->gameObject() : body;
+    if (Vector3 through; LineThroughTwo(through)) aimAt = AimMarker(through);
     // The look controls turn the view as the runner's "aim" does.
     if (CurrentInput().aimHandler) {
         CurrentInput().aimHandler(aimAt);
@@ -255,15 +257,18 @@ DamageManager* AutoPlayer::CurrentTarget() const {
 
 void AutoPlayer::Fire(UIManager& hud, DamageManager& target) {
     GameObject* fire = hud.fireBtn.get();
-    if (!Shown(fire) || heldFire_ || Time::time() < nextShotAt_) return;
-    // Only when the centre of the view is on the target, so nobody else is in the way.
+    if (!Steady(hud) || !Shown(fire) || heldFire_ || Time::time() < nextShotAt_) return;
+    // Only when the centre of the view is on a target, so nobody else is in the way.
     Camera* cam = Camera::main();
     if (!cam) return;
     RaycastHit hit;
     const Transform* eye = cam->transform();
-    const bool onTarget = Physics::Raycast(eye->position(), eye->forward(), hit, kRayLength,
-                                           LayerMask::kDefaultRaycastLayers, false) &&
-                          hit.transform && IsWithin(hit.transform.get(), target.transform());
+    bool onTarget = false;
+    if (Physics::Raycast(eye->position(), eye->forward(), hit, kRayLength, LayerMask::kDefaultRaycastLayers, false) &&
+        hit.transform) {
+        for (const Watched& w : watched_)
+            if (w.alive && w.health && IsWithin(hit.transform.get(), w.health->transform())) onTarget = true;
+    }
     if (!onTarget) {
         if (!blockedSaid_) Say("no clear shot at " + target.gameObject()->name() + " yet");
         blockedSaid_ = true;
@@ -272,11 +277,63 @@ void AutoPlayer::Fire(UIManager& hud, DamageManager& target) {
     blockedSaid_ = false;
     ++shots_;
     const bool atHead = hit.transform->gameObject()->name() == kHeadBone;
-    Say("shot " + std::to_string(shots_) + " at " + target.gameObject()->name() + (atHead ? " (head)" : " (body)"));
+    Say("fire at " + target.gameObject()->name() + (atHead ? " (head)" : " (body)"));
     heldFire_ = Ref<GameObject>(fire);
     releaseAt_ = Time::realtimeSinceStartup() + kFireHoldSeconds;
     nextShotAt_ = Time::time() + kShotInterval;
     Deliver(fire, Input::Press);
+}
+
+bool AutoPlayer::LineThroughTwo(Vector3& point) const {
+    std::vector<DamageManager*> living;
+    for (const Watched& w : watched_)
+        if (w.alive && w.health && Alive(*w.health)) living.push_back(w.health.get());
+    Camera* cam = Camera::main();
+    if (living.size() != 2 || !cam) return false;
+    const Vector3 eye = cam->transform()->position();
+    // Each hit collider of either target (heads first) is a place to send the bullet; the
+    // line is good when its hits cross both bodies.
+    for (bool heads : {true, false}) {
+        for (DamageManager* aimed : living) {
+            for (Collider* part : aimed->gameObject()->GetComponentsInChildren<Collider>()) {
+                GameObject* go = part->gameObject();
+                if (!go->CompareTag("floor") || (go->name() == kHeadBone) != heads) continue;
+                const Vector3 at = part->worldCenter();
+                bool crosses[2] = {false, false};
+                for (const RaycastHit& hit : Physics::RaycastAll(eye, at - eye, kRayLength)) {
+                    if (!hit.collider || !hit.collider->gameObject()->CompareTag("floor")) continue;
+                    DamageManager* owner = hit.collider->GetComponentInParent<DamageManager>();
+                    for (int i = 0; i < 2; ++i) crosses[i] = crosses[i] || owner == living[static_cast<std::size_t>(i)];
+                }
+                if (crosses[0] && crosses[1]) {
+                    point = at;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+GameObject* AutoPlayer::AimMarker(const Vector3& point) {
+    if (!marker_) {
+        marker_ = Ref<GameObject>(CreateGameObject("AutoPlayerAim"));
+        marker_->transform()->SetParent(transform());
+    }
+    marker_->transform()->SetPosition(point);
+    return marker_.get();
+}
+
+bool AutoPlayer::Steady(UIManager& hud) {
+    const bool anyScope = hud.sniperScope || hud.assaultScope;
+    const bool throughScope = Shown(hud.sniperScope.get()) || Shown(hud.assaultScope.get());
+    if (anyScope && !throughScope) {
+        scopeSince_ = -1;
+        return false;
+    }
+    const double now = Time::time();
+    if (scopeSince_ < 0) scopeSince_ = now;
+    return now - scopeSince_ >= kSteadySeconds;
 }
 
 void AutoPlayer::ReleaseFire() {

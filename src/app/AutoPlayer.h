@@ -8,19 +8,23 @@
 //  - the briefing panel is up: press its start button;
 //  - the controls are up: zoom in with the zoom slider (first, as the tutorial asks), turn
 //    the view onto the head ("mixamorig:Head") of the first living target of the mission's
-//    roster, and press and release the fire button once the view's centre is on that
-//    target and the bolt has had time to be worked;
+//    roster (with two left, a line through both when there is one: one bullet takes
+//    both), and press and release the fire button once the view's centre is on that
+//    target and the scope has been up for a moment (the gun drops the scope while it
+//    works the bolt or reloads, and is not ready the instant the controls show);
 //  - the complete panel's Next shows: press it; the fail panel's Restart shows: press it
 //    (a few times per mission at most).
 // It reads the scene as a player sees it (what is shown, where the targets stand, whether
 // they still move) and never calls game code to win.
 //
-// Lines it says: the scene entered, the mission started, each shot, each hit and kill,
+// Lines it says: the scene entered, the mission started, each press of fire (a rifle that
+// is not ready yet takes the press without a shot), each hit and kill,
 // the result, the coins banked, Next and Restart.
 #include <string>
 #include <vector>
 
 #include "platform/object/Component.h"
+#include "platform/object/Math.h"
 #include "platform/object/Ref.h"
 #include "platform/scene/Reflection.h"
 
@@ -33,7 +37,8 @@ class UIManager;
 class AutoPlayer : public Component {
 public:
     static constexpr float kFireHoldSeconds = 0.1f;   ///< fire button held, real seconds
-    static constexpr float kShotInterval = 1.5f;      ///< game seconds between presses (the bolt)
+    static constexpr float kShotInterval = 0.5f;      ///< game seconds at least between presses
+    static constexpr float kSteadySeconds = 0.3f;     ///< game seconds looking through the scope before a shot
     static constexpr float kRezoomAfter = 2.0f;       ///< game seconds zoomed out before zooming again
     static constexpr int kRestartsPerMission = 2;     ///< failed tries before it gives up
     static constexpr const char* kObjectName = "AutoPlayer";
@@ -66,17 +71,26 @@ private:
     void Play(UIManager& hud);
     bool Zoom(UIManager& hud);
     DamageManager* CurrentTarget() const;
+    /// A point on the second living target whose line of fire crosses the first one too;
+    /// false when the two do not line up from here (or fewer or more are left).
+    bool LineThroughTwo(Vector3& point) const;
+    /// The marker the look controls are turned to when aiming at a point.
+    GameObject* AimMarker(const Vector3& point);
     void Fire(UIManager& hud, DamageManager& target);
     void ReleaseFire();
+    /// Whether the view has been through the scope for `kSteadySeconds`.
+    bool Steady(UIManager& hud);
 
     std::string scene_;
     // the mission in this scene
     bool started_ = false, zoomed_ = false, wonSaid_ = false, lostSaid_ = false, nextPressed_ = false;
     bool restartPressed_ = false, briefingPressed_ = false, blockedSaid_ = false;
     double zoomedOutSince_ = -1;
+    double scopeSince_ = -1;
     double nextShotAt_ = 0;
     double releaseAt_ = 0;
     Ref<GameObject> heldFire_;
+    Ref<GameObject> marker_;
     int shots_ = 0;
     int coinsAtStart_ = 0;
     std::vector<Watched> watched_;

@@ -78,8 +78,8 @@ bool StartMission(Engine& engine, const std::string& modeName, int number, std::
         return false;
     }
     if (number < 1 || number > mode->missions) {
-        error = std::string(mode->name) + " has missions 1 to " + std::to_string(mode->missions) +
-                ", not " + std::to_string(number);
+        const std::string range = mode->missions == 1 ? "only mission 1" : "missions 1 to " + std::to_string(mode->missions);
+        error = std::string(mode->name) + " has " + range + ", not " + std::to_string(number);
         return false;
     }
     const int index = number - 1;

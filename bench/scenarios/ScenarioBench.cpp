@@ -1,0 +1,106 @@
+// Whole flows through the runner, and the start of one mission.
+//
+// Budgets: the automatic player plays the campaign at least 500 times faster than real
+// time (the counter "x_realtime": simulated seconds per wall second); loading the mission
+// scene and putting a mission in it takes under 30 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/MissionStart.h"
+#include "app/Runner.h"
+#include "app/Services.h"
+#include "platform/engine/Engine.h"
+
+namespace sniper {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kSecondsPerMission = 40;  // briefing, play, bullet camera, complete panel, Next
+
+std::vector<int> CampaignMissions() {
+    std::vector<int> numbers;
+    std::error_code ec;
+    const std::regex name(R"(Level_(\d+)\.yaml)");
+    for (const auto& entry : fs::directory_iterator(fs::path(SNIPER_CONTENT_DIR) / "templates" / "campaign", ec)) {
+        std::smatch m;
+        const std::string file = entry.path().filename().string();
+        if (std::regex_match(file, m, name)) numbers.push_back(std::stoi(m[1]));
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+fs::path MakeTempDir() {
+    std::string pattern = (fs::temp_directory_path() / "sniper-scenario-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    return pattern;
+}
+
+// Every campaign mission the content has, each from a fresh store, played by the
+// automatic player for 40 simulated seconds with no trace output.
+void BM_AutoPlayerCampaign(benchmark::State& state) {
+    const std::vector<int> missions = CampaignMissions();
+    if (missions.empty()) {
+        state.SkipWithError("the content has no campaign missions");
+        return;
+    }
+    const fs::path dir = MakeTempDir();
+    double simulated = 0;
+    std::ostringstream out, err;
+    for (auto _ : state) {
+        for (int n : missions) {
+            app::RunOptions options;
+            options.dataDir = dir / std::to_string(n);
+            options.mission = "campaign:" + std::to_string(n);
+            options.autoPlayer = true;
+            options.trace = "";
+            options.forSeconds = kSecondsPerMission;
+            state.PauseTiming();
+            fs::remove_all(options.dataDir);
+            state.ResumeTiming();
+            if (app::Run(options, out, err) != app::kRunOk) {
+                state.SkipWithError(err.str().c_str());
+                return;
+            }
+            simulated += kSecondsPerMission;
+        }
+    }
+    fs::remove_all(dir);
+    state.counters["missions"] = static_cast<double>(missions.size());
+    state.counters["x_realtime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AutoPlayerCampaign)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Loading "MyLevels" with campaign mission 1 selected and running the first frame, in
+// which the briefing puts the mission in (one engine with every service, reused).
+void BM_MissionLoadAndInstantiate(benchmark::State& state) {
+    const std::vector<int> missions = CampaignMissions();
+    const std::string mode = missions.empty() ? "arcade" : "campaign";
+    const int number = missions.empty() ? 1 : missions.front();
+    EngineOptions options;
+    options.contentDir = SNIPER_CONTENT_DIR;
+    options.traceStoreWrites = false;
+    Engine engine(std::move(options));
+    app::InstallPlatformServices(engine, app::ServiceOptions{});
+    std::string error;
+    for (auto _ : state) {
+        if (!app::StartMission(engine, mode, number, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        engine.Frame(1.0f / 60);
+    }
+}
+BENCHMARK(BM_MissionLoadAndInstantiate)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sniper
