@@ -263,11 +263,11 @@ void AutoPlayer::Fire(UIManager& hud, DamageManager& target) {
     if (!cam) return;
     RaycastHit hit;
     const Transform* eye = cam->transform();
-    bool onTarget = false;
+    const Watched* onTarget = nullptr;
     if (Physics::Raycast(eye->position(), eye->forward(), hit, kRayLength, LayerMask::kDefaultRaycastLayers, false) &&
         hit.transform) {
         for (const Watched& w : watched_)
-            if (w.alive && w.health && IsWithin(hit.transform.get(), w.health->transform())) onTarget = true;
+            if (w.alive && w.health && IsWithin(hit.transform.get(), w.health->transform())) onTarget = &w;
     }
     if (!onTarget) {
         if (!blockedSaid_) Say("no clear shot at " + target.gameObject()->name() + " yet");
@@ -277,7 +277,7 @@ void AutoPlayer::Fire(UIManager& hud, DamageManager& target) {
     blockedSaid_ = false;
     ++shots_;
     const bool atHead = hit.transform->gameObject()->name() == kHeadBone;
-    Say("fire at " + target.gameObject()->name() + (atHead ? " (head)" : " (body)"));
+    Say("fire at " + onTarget->name + (atHead ? " (head)" : " (body)"));
     heldFire_ = Ref<GameObject>(fire);
     releaseAt_ = Time::realtimeSinceStartup() + kFireHoldSeconds;
     nextShotAt_ = Time::time() + kShotInterval;
@@ -299,13 +299,23 @@ bool AutoPlayer::LineThroughTwo(Vector3& point) const {
                 GameObject* go = part->gameObject();
                 if (!go->CompareTag("floor") || (go->name() == kHeadBone) != heads) continue;
                 const Vector3 at = part->worldCenter();
-                bool crosses[2] = {false, false};
+                // The rifle reads the hits in the order the query gives them and counts a
+                // body only when it lies beyond the one it holds, so a line counts as one
+                // bullet for both only when the hits come nearest first.
+                const DamageManager* held = nullptr;
+                float heldDistance = 0;
+                int bodies = 0;
                 for (const RaycastHit& hit : Physics::RaycastAll(eye, at - eye, kRayLength)) {
                     if (!hit.collider || !hit.collider->gameObject()->CompareTag("floor")) continue;
-                    DamageManager* owner = hit.collider->GetComponentInParent<DamageManager>();
-                    for (int i = 0; i < 2; ++i) crosses[i] = crosses[i] || owner == living[static_cast<std::size_t>(i)];
+                    const DamageManager* owner = hit.collider->GetComponentInParent<DamageManager>();
+                    if (owner != living[0] && owner != living[1]) continue;
+                    if (!held || (owner != held && hit.distance > heldDistance)) {
+                        held = owner;
+                        heldDistance = hit.distance;
+                        ++bodies;
+                    }
                 }
-                if (crosses[0] && crosses[1]) {
+                if (bodies >= 2) {
                     point = at;
                     return true;
                 }
