@@ -69,8 +69,9 @@ TEST_F(BriefingStartTest, TheTutorialStartsPlayByItselfTwoAndAHalfSecondsIn) {
 TEST_F(BriefingStartTest, AReturningPlayerReadsTheBriefingUntilStartIsPressed) {
     PrepareMission(0, 0);
     StartScene();
-    // No campaign mission is in the content yet: the scene stands without one.
-    EXPECT_EQ(mission(), nullptr);
+    // The first campaign mission is put in by its name.
+    ASSERT_NE(mission(), nullptr);
+    EXPECT_EQ(mission()->name(), "Level_1(Clone)");
     Advance(5.0f);
     EXPECT_TRUE(briefing()->briefing_bool);
     EXPECT_TRUE(Active("HUD/BriefingPanel"));
@@ -203,7 +204,7 @@ TEST_P(MissionChoiceTest, TheModesSelectedIndexPicksTheMissionAndAMissingOneLeav
 
 INSTANTIATE_TEST_SUITE_P(Modes, MissionChoiceTest,
                          ::testing::Values(ChoiceCase{0, 0, true}, ChoiceCase{1, 0, true}, ChoiceCase{2, 0, true},
-                                           ChoiceCase{3, 0, true}, ChoiceCase{0, 1, false}, ChoiceCase{2, 6, false},
+                                           ChoiceCase{3, 0, true}, ChoiceCase{0, 99, false}, ChoiceCase{2, 6, false},
                                            ChoiceCase{1, -1, false}));
 
 TEST_F(MissionSceneTest, ABriefingWithoutAHudOrAMissionStillStartsTheTutorialClock) {
