@@ -106,6 +106,10 @@ void AutoPlayer::Update() {
 
     UIManager* hud = UIManager::instance.get();
     if (!hud) return;  // the splash and the menu play themselves
+    if (hud_.get() != hud) {
+        ResetMission();  // a new mission scene, or the same one loaded again (Restart)
+        hud_ = Ref<UIManager>(hud);
+    }
     if (heldFire_ && Time::realtimeSinceStartup() >= releaseAt_) ReleaseFire();
     WatchTargets();
     if (HandleResult(*hud)) return;
@@ -132,8 +136,13 @@ void AutoPlayer::Update() {
 }
 
 void AutoPlayer::EnterScene(const std::string& scene) {
-    const bool sameMission = scene == scene_;
     scene_ = scene;
+    restarts_ = 0;
+    ResetMission();
+    Say("scene " + scene);
+}
+
+void AutoPlayer::ResetMission() {
     ReleaseFire();
     started_ = zoomed_ = wonSaid_ = lostSaid_ = nextPressed_ = false;
     restartPressed_ = briefingPressed_ = blockedSaid_ = false;
@@ -141,8 +150,6 @@ void AutoPlayer::EnterScene(const std::string& scene) {
     nextShotAt_ = releaseAt_ = 0;
     shots_ = 0;
     watched_.clear();
-    if (!sameMission) restarts_ = 0;
-    Say("scene " + scene);
 }
 
 void AutoPlayer::WatchTargets() {

@@ -65,6 +65,8 @@ private:
     };
 
     void EnterScene(const std::string& scene);
+    /// Forgets the mission played so far (a new scene, or the same one loaded again).
+    void ResetMission();
     void WatchTargets();
     /// The complete or fail panel is up (and handled); false while the mission runs.
     bool HandleResult(UIManager& hud);
@@ -82,6 +84,7 @@ private:
     bool Steady(UIManager& hud);
 
     std::string scene_;
+    Ref<UIManager> hud_;  // the mission HUD last seen: a restart brings a new one
     // the mission in this scene
     bool started_ = false, zoomed_ = false, wonSaid_ = false, lostSaid_ = false, nextPressed_ = false;
     bool restartPressed_ = false, briefingPressed_ = false, blockedSaid_ = false;

@@ -49,6 +49,25 @@ TEST(MissionStartFlowTest, AnArcadeMissionStartsWithTheStoreOfAPlayerWhoChoseItA
     EXPECT_GT(store->GetInt("bc_coins"), 0);
 }
 
+TEST(MissionStartFlowTest, AFailedMissionIsRestartedTwiceThenGivenUp) {
+    FlowRun run;
+    run.options.contentDir = ContentWith(run.scratch, {fs::path(SNIPER_SCENARIO_DATA_DIR) / "Level_arcade_2.yaml"});
+    run.options.mission = "arcade:2";
+    run.options.autoPlayer = true;
+    run.options.forSeconds = 30;
+    ASSERT_EQ(run.Play(""), app::kRunOk) << run.errors();
+
+    EXPECT_EQ(run.Events("result", {{"value", "lost"}}).size(), 3u) << run.Dump();
+    EXPECT_EQ(run.Events("result", {{"value", "won"}}).size(), 0u);
+    EXPECT_EQ(run.Events("click", {{"path", "HUD/FailPanel/Buttons/Restart"}}).size(), 2u);
+    EXPECT_EQ(run.Events("scene", {{"name", "MyLevels"}}).size(), 3u) << "the mission and two restarts";
+    const auto lines = run.AutoLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "result: lost (ONE BULLET WAS ALL YOU HAD.)"), 3);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "mission start: Arcade 2 (Targets: the two gunmen, one bullet), 2 targets"), 3)
+        << "each try is played from its start";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "giving up after 3 tries"), lines.end());
+}
+
 TEST(MissionStartFlowTest, AMissionOutsideTheModeOrMissingFromTheContentIsRefused) {
     struct Case {
         const char* mission;
@@ -68,6 +87,7 @@ TEST(MissionStartFlowTest, AMissionOutsideTheModeOrMissingFromTheContentIsRefuse
         EXPECT_EQ(run.Play(""), c.code) << c.mission;
         EXPECT_NE(run.errors().find(c.says), std::string::npos) << run.errors();
         EXPECT_TRUE(run.Events("scene").empty()) << c.mission << ": nothing loads";
+        EXPECT_FALSE(run.Store()->HasKey("GameStates")) << c.mission << ": nothing is written";
     }
 }
 
