@@ -115,7 +115,7 @@ void AutoPlayer::Update() {
     if (HandleResult(*hud)) return;
 
     if (Shown(hud->briefingPanel.get())) {
-        if (GameObject* start = ButtonRunning(hud->briefingPanel.get(), kStartHandler); start && !briefingPressed_) {
+        if (GameObject* start = briefingPressed_ ? nullptr : ButtonRunning(hud->briefingPanel.get(), kStartHandler)) {
             briefingPressed_ = true;
             Deliver(start, Input::Tap);
         }
@@ -203,8 +203,7 @@ bool AutoPlayer::HandleResult(UIManager& hud) {
             lostSaid_ = true;
             Say("result: lost (" + TextOf(hud.failReason) + ")");
         }
-        GameObject* restart = ButtonRunning(hud.failPanelButtons.get(), kRestartHandler);
-        if (restart && !restartPressed_) {
+        if (GameObject* restart = restartPressed_ ? nullptr : ButtonRunning(hud.failPanelButtons.get(), kRestartHandler)) {
             restartPressed_ = true;
             if (restarts_ < kRestartsPerMission) {
                 ++restarts_;

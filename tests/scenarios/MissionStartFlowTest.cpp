@@ -49,6 +49,22 @@ TEST(MissionStartFlowTest, AnArcadeMissionStartsWithTheStoreOfAPlayerWhoChoseItA
     EXPECT_GT(store->GetInt("bc_coins"), 0);
 }
 
+TEST(MissionStartFlowTest, TheAdFacadeIsThereWithTheDeviceTierOfTheMemory) {
+    struct Case {
+        int memoryMb;
+        const char* level;
+    } cases[] = {{2999, "0"}, {4000, "1"}, {8000, "2"}};
+    for (const auto& c : cases) {
+        FlowRun run;
+        run.options.contentDir = ContentWith(run.scratch, {fs::path(SNIPER_SCENARIO_DATA_DIR) / "Level_arcade_1.yaml"});
+        run.options.mission = "arcade:1";
+        run.options.memoryMb = c.memoryMb;
+        ASSERT_EQ(run.Play("wait 0.5\n"), app::kRunOk) << run.errors();
+        EXPECT_NE(run.First("quality", {{"level", c.level}}), nullptr) << c.memoryMb << " MB\n" << run.Dump();
+        EXPECT_EQ(run.Events("quality").size(), 1u) << "one facade for the run";
+    }
+}
+
 TEST(MissionStartFlowTest, AFailedMissionIsRestartedTwiceThenGivenUp) {
     FlowRun run;
     run.options.contentDir = ContentWith(run.scratch, {fs::path(SNIPER_SCENARIO_DATA_DIR) / "Level_arcade_2.yaml"});
