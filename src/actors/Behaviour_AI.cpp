@@ -1,8 +1,7 @@
 #include "actors/Behaviour_AI.h"
 
-#include <string>
-
-#include "actors/ComponentByName.h"
+#include "actors/FlyingEnemy.h"
+#include "mission/mission_briefing_script.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -47,10 +46,7 @@ GameObject* FirstChild(GameObject* go) {
 
 /// The player rig of the mission briefing, or nullptr while there is no briefing.
 GameObject* BriefingPlayer() {
-    Component* briefing = byname::Find("mission_briefing_script");
-    if (!briefing) return nullptr;
-    const std::string path = byname::FieldText(briefing, "player");
-    return path.empty() || path == "none" ? nullptr : GameObject::Find(path, true);
+    return mission_briefing_script::instance ? mission_briefing_script::instance->player.get() : nullptr;
 }
 }  // namespace
 
@@ -290,7 +286,7 @@ void Behaviour_AI::wait_for_bullet_fun() {
     wait_for_bullet = true;
     SetSpeed(0.0f);
     if (anim) anim->speed = 0.0f;  // frozen in mid-pose while the bullet flies
-    if (Component* flying = byname::On(gameObject(), "FlyingEnemy")) flying->SetEnabled(false);
+    if (auto* flying = GetComponent<FlyingEnemy>()) flying->SetEnabled(false);
     if (auto* body = GetComponent<Rigidbody>()) body->isKinematic = true;
 }
 

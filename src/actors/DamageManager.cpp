@@ -3,9 +3,12 @@
 #include <string>
 
 #include "actors/ComponentByName.h"
+#include "actors/FlyingEnemy.h"
 #include "actors/GunLink.h"
 #include "core/StoredKeys.h"
 #include "mission/EnemyCounter.h"
+#include "mission/SoundControllerGamePlay.h"
+#include "mission/mission_initial_work.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -29,7 +32,7 @@ void AddToStored(const char* key, int amount) { Prefs().SetInt(key, Prefs().GetI
 }  // namespace
 
 void DamageManager::Start() {
-    aiScript = byname::On(gameObject(), "Behaviour_AI");
+    aiScript = GetComponent<Behaviour_AI>();
     animator = GetComponent<Animator>();
 
     // The pool of blood under the body waits, hidden, for the death.
@@ -61,7 +64,7 @@ void DamageManager::ApplyDamage(int damage, Transform* hitPoint) {
         Dead();
         return;
     }
-    byname::Call(aiScript, "got_hit");
+    if (aiScript) aiScript->got_hit();
 }
 
 void DamageManager::Dead() {
@@ -73,31 +76,33 @@ void DamageManager::Dead() {
         animator->Play("DeathAnim" + std::to_string(Random::Range(1, 5)));
     }
 
-    if (Component* flying = byname::On(gameObject(), "FlyingEnemy")) {
+    if (FlyingEnemy* flying = GetComponent<FlyingEnemy>()) {
         if (auto* body = GetComponent<Rigidbody>()) body->useGravity = true;
         flying->SetEnabled(false);  // the body drops
     }
     // A dead actor no longer fails the mission by reaching its goal.
+    // when LevelFailOnCubeTouch exists: reach it through its header
     if (Component* goalWatch = byname::On(gameObject(), "LevelFailOnCubeTouch")) goalWatch->SetEnabled(false);
 
     if (EnemyCounter* counter = EnemyCounter::instance) {
-        byname::Call(byname::Find("SoundControllerGamePlay"), "playKillShot");
+        if (SoundControllerGamePlay::instance) SoundControllerGamePlay::instance->playKillShot();
         const int before = counter->TotalEnemies();
         counter->SetTotalEnemies(before - 1);
         if (isLevel39HeliMovement) {
+            // when MovementPointsForHelicopter / MovementonHelicopterLevel40 exist: set the flag directly
             byname::SetBool(helicopterIns, "isCanMoveToNextPoint", true);
             byname::SetBool(helicopterLevel40Ins, "isCanMoveToNextPoint", true);
         }
         // Every surviving actor resumes moving once, when the last target falls; extra
         // kills after that (the count going below zero) do not repeat it.
         if (before > 0 && counter->TotalEnemies() <= 0)
-            byname::Call(byname::Find("mission_initial_work"), "AfterHit");
+            if (mission_initial_work::instance) mission_initial_work::instance->AfterHit();
     }
 
     death_bool = true;
 
     if (no_ragdoll) {
-        byname::Call(aiScript, "death_fun");
+        if (aiScript) aiScript->death_fun();
         no_ragdoll = false;
         if (auto* body = GetComponent<Rigidbody>()) {
             if (animator) animator->applyRootMotion = false;
@@ -109,12 +114,12 @@ void DamageManager::Dead() {
 
     if (isDeath) return;
     isDeath = true;
-    byname::Call(aiScript, "death_fun");
+    if (aiScript) aiScript->death_fun();
     AddToStored(keys::total_score, 100);
 }
 
 void DamageManager::DisableColliders() {
-    if (aiScript && byname::BoolField(aiScript, "it_is_vehicle")) return;
+    if (aiScript && aiScript->it_is_vehicle) return;
     for (Collider* c : gameObject()->GetComponentsInChildren<Collider>()) c->SetEnabled(false);
 }
 

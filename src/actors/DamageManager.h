@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "actors/Behaviour_AI.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClipRef.h"
 #include "platform/object/Component.h"
@@ -32,8 +33,9 @@ public:
     Ref<Animator> animator;              ///< the actor's animator, found at start
     bool death_bool = false;             ///< true from the death on; never cleared
     bool isShowGroundBlood = true;       ///< show the ground-blood pool at death
-    Ref<Component> aiScript;             ///< the actor's Behaviour_AI, found at start; may be absent
+    Ref<Behaviour_AI> aiScript;          ///< the actor's controller, found at start; may be absent
     bool isLevel39HeliMovement = false;  ///< a scripted helicopter route waits for this death
+    // Reached by name: the scripted helicopter routes are level scripts not built yet.
     Ref<Component> helicopterIns;        ///< MovementPointsForHelicopter released at death
     Ref<Component> helicopterLevel40Ins; ///< MovementonHelicopterLevel40 released at death
     bool isDeath = false;                ///< the score of the ordinary death was awarded

@@ -1,12 +1,11 @@
 #include "actors/Enemy.h"
 
-#include "actors/ComponentByName.h"
+#include "mission/mission_briefing_script.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/random/Random.h"
-#include "weapon/GunLinks.h"
 
 SNIPER_COMPONENT(sniper::Enemy)
 
@@ -21,14 +20,17 @@ constexpr float kNearMissUnder = -2.0f;
 /// The player rig of the mission briefing; failing that the designer's reference; failing
 /// that the object tagged "Player".
 Transform* FindPlayer(Transform* designer) {
-    if (GameObject* rig = gunlinks::ObjectField(gunlinks::FindByClass("mission_briefing_script", true), "player"))
-        return rig->transform();
+    const mission_briefing_script* briefing = mission_briefing_script::instance
+                                                  ? mission_briefing_script::instance.get()
+                                                  : FindObjectOfType<mission_briefing_script>(true);
+    if (briefing && briefing->player) return briefing->player->transform();
     if (designer) return designer;
     GameObject* tagged = GameObject::FindWithTag("Player");
     return tagged ? tagged->transform() : nullptr;
 }
 
 /// The overhead marker of a simple gunman: the first sprite renderer on it or below it.
+/// Matched by class name: the game has no SpriteRenderer class yet.
 void HideFirstSprite(GameObject* root) {
     for (Component* c : root->GetComponentsInChildren<Component>())
         if (c->ClassName() == "SpriteRenderer") {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "platform/random/Random.h"
 #include "platform/time/Time.h"
 #include "weapon/Gun.h"
-#include "weapon/GunLinks.h"
 
 SNIPER_COMPONENT(sniper::FlyingEnemy)
 
@@ -30,10 +30,9 @@ Vector3 FlyingEnemy::RotateTowards(const Vector3& current, const Vector3& toward
 void FlyingEnemy::Start() {
     rb = GetComponent<Rigidbody>();
     if (Animator* a = GetComponentInChildren<Animator>()) anim = a;
-    if (Component* briefing = gunlinks::FindByClass("mission_briefing_script", true)) {
-        briefing_ = briefing;
-        briefingShowing_ = briefing->Class()->FindField("briefing_bool");
-    }
+    // The briefing of the scene, also while it is switched off.
+    briefing_ = mission_briefing_script::instance ? mission_briefing_script::instance.get()
+                                                  : FindObjectOfType<mission_briefing_script>(true);
     // A route flown in order starts at the point after the one it spawned at.
     const int count = static_cast<int>(spawnPoints.size());
     if (!isJetFighter && !target && nextSpawnPoint >= 0 && nextSpawnPoint < count)
@@ -63,7 +62,7 @@ void FlyingEnemy::TurnNose(float maxRadians) {
 }
 
 bool FlyingEnemy::HeldStill() const {
-    const bool briefingShowing = briefing_ && briefingShowing_ && briefingShowing_->describe(*briefing_) == "true";
+    const bool briefingShowing = briefing_ && briefing_->briefing_bool;
     return briefingShowing || !Gun::Active;
 }
 

@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "mission/mission_briefing_script.h"
 #include "platform/animation/Animator.h"
 #include "platform/object/Component.h"
 #include "platform/object/Math.h"
@@ -22,8 +23,6 @@
 #include "platform/scene/Reflection.h"
 
 namespace sniper {
-
-struct FieldInfo;
 
 class FlyingEnemy : public Component {
 public:
@@ -68,8 +67,7 @@ private:
     void SetVelocity(const Vector3& v);
     bool HeldStill() const;
 
-    Ref<Component> briefing_;                  // the mission briefing, when the scene has one
-    const FieldInfo* briefingShowing_ = nullptr;  // its "briefing_bool", looked up once
+    Ref<mission_briefing_script> briefing_;  // the mission briefing, when the scene has one
 };
 
 }  // namespace sniper

@@ -1,6 +1,6 @@
 #include "actors/PistolDamage.h"
 
-#include "actors/ComponentByName.h"
+#include "actors/Civilian.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
@@ -16,9 +16,10 @@ void PistolDamage::OnTriggerEnter(Collider* other) {
         Spend();
     } else if (go->CompareTag("Civilian")) {
         Spend();
-        Component* civilian = byname::InParents(go, "Civilian");
-        byname::Call(civilian, "DamageTake", DamageCivil);
-        byname::Call(civilian, "AlertEnemy");
+        if (Civilian* civilian = go->GetComponentInParent<Civilian>()) {
+            civilian->DamageTake(DamageCivil);
+            civilian->AlertEnemy();
+        }
     }
 }
 

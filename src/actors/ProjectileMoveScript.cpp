@@ -3,6 +3,7 @@
 #include "actors/ComponentByName.h"
 #include "actors/DamageManager.h"
 #include "actors/GunLink.h"
+#include "mission/mission_initial_work.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/Collider.h"
@@ -13,6 +14,9 @@ SNIPER_COMPONENT(sniper::ProjectileMoveScript)
 namespace sniper {
 
 namespace {
+// The explosives (barrels and the car's breakup) are reached by class name until the
+// explosive_barrel and _explosion classes exist.
+
 /// `cls` on `go` or its parents, unless it has already gone off (`destroyed`).
 Component* Intact(GameObject* go, std::string_view cls) {
     Component* c = byname::InParents(go, cls);
@@ -57,9 +61,10 @@ bool ProjectileMoveScript::HitProp(Collider* other, DamageManager* damage) {
         return true;
     }
     if (go->name() == "Real Car") {
+        // when Level17 exists: reach its story script through its header
         if (Component* story = byname::On(other->transform()->root()->gameObject(), "Level17"))
             story->SetEnabled(true);
-        byname::Call(byname::Find("mission_initial_work"), "halt_car_fun");
+        if (mission_initial_work::instance) mission_initial_work::instance->halt_car_fun();
         return true;
     }
     if (go->CompareTag("car_part")) {

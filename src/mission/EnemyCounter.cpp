@@ -4,7 +4,9 @@
 
 #include "actors/ComponentByName.h"
 #include "core/StoredKeys.h"
+#include "mission/GameStat.h"
 #include "mission/MissionLinks.h"
+#include "mission/mission_initial_work.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/StoredSettings.h"
 
@@ -16,9 +18,9 @@ namespace {
 constexpr int kFourthBraveMission = 3;  // its white-screen ending completes it itself
 
 /// The referee beside the counter, or the scene's one.
-Component* Referee(const EnemyCounter& counter) {
-    if (Component* own = byname::On(counter.gameObject(), "GameStat")) return own;
-    return byname::Find("GameStat");
+GameStat* Referee(const EnemyCounter& counter) {
+    if (GameStat* own = counter.GetComponent<GameStat>()) return own;
+    return GameStat::instance.get();
 }
 }  // namespace
 
@@ -35,15 +37,15 @@ void EnemyCounter::SetTotalEnemies(int value) {
 }
 
 void EnemyCounter::Update() {
-    // Cheap tests first: the look-up by name only runs once the count is out.
     if (!enemyCheck || _totalEnemies > 0) return;
-    Component* commands = byname::Find("mission_initial_work");
-    if (!commands) return;
+    // A roster switched off counts as absent: the win waits for it.
+    const mission_initial_work* commands = mission_initial_work::instance.get();
+    if (!commands || !commands->IsActiveAndEnabled()) return;
     enemyCheck = false;  // one win per mission, however many deaths reach zero
 
-    if (!byname::BoolField(commands, "special_ending_bool")) {
+    if (!commands->special_ending_bool) {
         Invoke("complete_panel_delay", 3.0f);
-        byname::SetBool(Referee(*this), "isLevelWin", true);
+        if (GameStat* referee = Referee(*this)) referee->isLevelWin = true;
     } else if (Prefs().GetInt(keys::level_num_brave) == kFourthBraveMission) {
         Invoke("endinglvl4braveheart", 2.0f);
     }
@@ -51,10 +53,13 @@ void EnemyCounter::Update() {
 }
 
 void EnemyCounter::complete_panel_delay() {
-    byname::Call(Referee(*this), "CompleteFun");
+    if (GameStat* referee = Referee(*this)) referee->CompleteFun();
     CancelInvoke("complete_panel_delay");
 }
 
-void EnemyCounter::endinglvl4braveheart() { byname::Call(byname::Find("Level53Work"), "white_screen_work_on"); }
+void EnemyCounter::endinglvl4braveheart() {
+    // when Level53Work exists: start its white-screen ending through its header
+    byname::Call(byname::Find("Level53Work"), "white_screen_work_on");
+}
 
 }  // namespace sniper

@@ -1,5 +1,4 @@
 // Blood and corpse effects, and the enemy pistol shot's trigger.
-#include "actors/DamageStandIns.h"
 #include "actors/PistolDamage.h"
 #include "actors/blood_clot_script.h"
 #include "actors/disolve_deadbody.h"

@@ -1,14 +1,18 @@
 // The health component: head and body bonuses, wounds, deaths and what a death reports.
 #include <string>
 
+#include "actors/Behaviour_AI.h"
 #include "actors/DamageManager.h"
-#include "actors/DamageStandIns.h"
 #include "core/StoredKeys.h"
 #include "mission/EnemyCounter.h"
+#include "mission/mission_initial_work.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/store/StoredSettings.h"
 #include "support/GameFixture.h"
+#include "weapon/Gun.h"
 
 namespace sniper::test {
 namespace {
@@ -20,6 +24,18 @@ std::string MissionYaml(int count) {
            "  - EnemyCounter: { _totalEnemies: " + std::to_string(count) + ", enemyCheck: true }\n"
            "  - GameStat: {}\n"
            "  - mission_initial_work: {}\n";
+}
+
+/// The same mission whose roster holds one more actor, Survivor, waiting for the bullet.
+std::string MissionWithSurvivorYaml(int count) {
+    return "name: Mission\n"
+           "components:\n"
+           "  - EnemyCounter: { _totalEnemies: " + std::to_string(count) + ", enemyCheck: true }\n"
+           "  - GameStat: {}\n"
+           "  - mission_initial_work: { all_humans: [Survivor] }\n"
+           "children:\n"
+           "  - name: Survivor\n"
+           "    components: [ {Behaviour_AI: {wait_for_bullet: true}}, {DamageManager: {}} ]\n";
 }
 
 /// A human target: body and head colliders tagged "floor" on their bones.
@@ -78,18 +94,26 @@ TEST_F(DamageManagerTest, HeadAndBodyHitsScoreTheirOwnBonusWhateverTheDamage) {
 }
 
 TEST_F(DamageManagerTest, AWoundingHeadShotShowsTheBadgeAndFiresTheHitReaction) {
-#if !defined(SNIPER_STANDIN_BEHAVIOUR_AI) || !defined(SNIPER_STANDIN_GUN)
-    GTEST_SKIP() << "the game's own actor controller and gun are built; their tests cover the reaction";
-#else
-    GameObject* gunObject = Load("name: Gun\ncomponents: [ {Gun: {gun_damage: 30}} ]\n");
-    DamageManager* d = Actor("Guard");
+    GameObject* gunObject = Load(R"(
+name: Gun
+components: [ {Gun: {gun_damage: 30, HeadshotImage: Badge}} ]
+children:
+  - name: Badge
+    active: false
+    components: [ {AudioSource: {}} ]
+)");
+    std::string guard = ActorYaml("Guard");
+    guard.replace(guard.find("Animator: {}"), 12, "Animator: { controller: Human }");
+    guard.replace(guard.find("Behaviour_AI: {}"), 16, "Behaviour_AI: { anim: \".\" }");
+    auto* d = Load(guard)->GetComponent<DamageManager>();
     Frames(1);
     d->ApplyDamage(30, Head(d));
-    EXPECT_EQ(gunObject->GetComponent<Gun>()->headShots, 1);
-    EXPECT_EQ(d->GetComponent<Behaviour_AI>()->hits, 1);
-    EXPECT_EQ(d->GetComponent<Behaviour_AI>()->deaths, 0);
+    EXPECT_TRUE(gunObject->transform()->Find("Badge")->gameObject()->activeSelf());
+    Frames(2);
+    EXPECT_TRUE(d->GetComponent<Animator>()->IsInState("Hit"));
+    EXPECT_FALSE(d->GetComponent<Behaviour_AI>()->death);
+    EXPECT_TRUE(d->GetComponent<Behaviour_AI>()->IsEnabled());
     EXPECT_FALSE(d->death_bool);
-#endif
 }
 
 TEST_F(DamageManagerTest, ABlastWoundsOrKillsWithoutShotBonuses) {
@@ -129,16 +153,14 @@ TEST_F(DamageManagerTest, DeathSwitchesOffEveryColliderOfTheBody) {
 }
 
 TEST_F(DamageManagerTest, AVehicleKeepsItsCollidersWhenItDies) {
-#ifndef SNIPER_STANDIN_BEHAVIOUR_AI
-    GTEST_SKIP() << "the game's own actor controller is built";
-#else
     DamageManager* d = Actor("Truck");
     d->GetComponent<Behaviour_AI>()->it_is_vehicle = true;
     Frames(1);
     d->ApplyDamage(100);
     EXPECT_TRUE(d->death_bool);
-    for (Collider* c : d->gameObject()->GetComponentsInChildren<Collider>()) EXPECT_TRUE(c->IsEnabled());
-#endif
+    const auto colliders = d->gameObject()->GetComponentsInChildren<Collider>();
+    ASSERT_EQ(colliders.size(), 2u);
+    for (Collider* c : colliders) EXPECT_TRUE(c->IsEnabled());
 }
 
 TEST_F(DamageManagerTest, ABodyHandedToPhysicsScoresNoKill) {
@@ -158,18 +180,18 @@ TEST_F(DamageManagerTest, ABodyHandedToPhysicsScoresNoKill) {
 }
 
 TEST_F(DamageManagerTest, TheLastTargetSetsEveryoneMovingOnceEvenWhenTwoFallTogether) {
-#ifndef SNIPER_STANDIN_COMMANDS
-    GTEST_SKIP() << "the game's own mission-wide commands are built";
-#else
-    GameObject* mission = Load(MissionYaml(1));
+    GameObject* mission = Load(MissionWithSurvivorYaml(1));
+    auto* survivor = mission->transform()->Find("Survivor")->gameObject()->GetComponent<Behaviour_AI>();
     DamageManager* a = Actor("GuardA");
     DamageManager* b = Actor("GuardB");
     Frames(1);
+    ASSERT_TRUE(survivor->wait_for_bullet);
     a->ApplyDamage(1000);  // one blast, two bodies
+    EXPECT_FALSE(survivor->wait_for_bullet);  // the last target down: everyone moves
+    survivor->wait_for_bullet = true;         // a marker: a second AfterHit would clear it
     b->ApplyDamage(1000);
     EXPECT_EQ(mission->GetComponent<EnemyCounter>()->TotalEnemies(), -1);
-    EXPECT_EQ(mission->GetComponent<mission_initial_work>()->afterHits, 1);
-#endif
+    EXPECT_TRUE(survivor->wait_for_bullet);
 }
 
 TEST_F(DamageManagerTest, WithoutACounterDeathsAreNotCounted) {

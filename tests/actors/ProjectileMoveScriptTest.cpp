@@ -1,8 +1,9 @@
 // The pooled bullet's flight and its hit dispatch.
 #include <string>
 
+#include "actors/ComponentByName.h"
 #include "actors/DamageManager.h"
-#include "actors/DamageStandIns.h"
+#include "actors/ExplosiveStandIns.h"
 #include "actors/ProjectileMoveScript.h"
 #include "core/StoredKeys.h"
 #include "platform/store/StoredSettings.h"
@@ -23,6 +24,8 @@ components:
 
 class ProjectileTest : public GameFixture {
 protected:
+    /// Whether the explosive `cls` on `go` has gone off (its `destroyed` flag).
+    static bool WentOff(GameObject* go, const char* cls) { return byname::BoolField(go->GetComponent(cls), "destroyed"); }
     void SetUp() override {
         Load("name: Gun\ncomponents: [ {Gun: {gun_damage: 40.9}} ]\n");
     }
@@ -66,9 +69,6 @@ TEST_F(ProjectileTest, ABodyCarriedByTheBulletCameraIsLeftToIt) {
 }
 
 TEST_F(ProjectileTest, ABarrelExplodesAndSpendsTheBullet) {
-#ifndef SNIPER_STANDIN_EXPLOSIVES
-    GTEST_SKIP() << "the game's own explosives are built";
-#else
     GameObject* barrel = Place(R"(
 name: Barrel
 tag: barrel
@@ -76,15 +76,11 @@ components: [ {SphereCollider: {radius: 0.5}}, {explosive_barrel: {}} ]
 )");
     GameObject* bullet = Fire();
     Advance(0.1f);
-    EXPECT_EQ(barrel->GetComponent<explosive_barrel>()->explosions, 1);
+    EXPECT_TRUE(WentOff(barrel, "explosive_barrel"));
     EXPECT_FALSE(bullet->activeSelf());
-#endif
 }
 
 TEST_F(ProjectileTest, ACarPartTearsTheCarApartAndSetsOffItsFuel) {
-#ifndef SNIPER_STANDIN_EXPLOSIVES
-    GTEST_SKIP() << "the game's own explosives are built";
-#else
     GameObject* car = Place(R"(
 name: Car
 components: [ {_explosion: {}}, {explosive_barrel: {}} ]
@@ -95,16 +91,12 @@ children:
 )");
     GameObject* bullet = Fire();
     Advance(0.1f);
-    EXPECT_EQ(car->GetComponent<_explosion>()->destructions, 1);
-    EXPECT_EQ(car->GetComponent<explosive_barrel>()->explosions, 1);
+    EXPECT_TRUE(WentOff(car, "_explosion"));
+    EXPECT_TRUE(WentOff(car, "explosive_barrel"));
     EXPECT_FALSE(bullet->activeSelf());
-#endif
 }
 
 TEST_F(ProjectileTest, AHelicopterTakesTheShotEvenDuringAFinalHitThenBlowsUp) {
-#ifndef SNIPER_STANDIN_EXPLOSIVES
-    GTEST_SKIP() << "the game's own explosives are built";
-#else
     GameObject* heli = Place(R"(
 name: Heli
 components: [ {DamageManager: {finalHit: true}}, {_explosion: {}}, {explosive_barrel: {}} ]
@@ -116,9 +108,8 @@ children:
     Fire();
     Advance(0.1f);
     EXPECT_EQ(heli->GetComponent<DamageManager>()->hp, 60);
-    EXPECT_EQ(heli->GetComponent<_explosion>()->destructions, 1);
-    EXPECT_EQ(heli->GetComponent<explosive_barrel>()->explosions, 1);
-#endif
+    EXPECT_TRUE(WentOff(heli, "_explosion"));
+    EXPECT_TRUE(WentOff(heli, "explosive_barrel"));
 }
 
 TEST_F(ProjectileTest, TheBulletFliesAlongItsForwardEveryPhysicsStep) {

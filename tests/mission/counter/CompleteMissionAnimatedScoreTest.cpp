@@ -1,7 +1,6 @@
 // The complete panel's reward: tables by mode, the rows, the bank.
 #include <string>
 
-#include "actors/DamageStandIns.h"
 #include "core/StoredKeys.h"
 #include "mission/CompleteMissionAnimatedScore.h"
 #include "platform/store/StoredSettings.h"

@@ -1,11 +1,11 @@
 // The target counter: its text, and the win once the last target is down.
 #include <string>
 
-#include "actors/ComponentByName.h"
 #include "actors/DamageManager.h"
-#include "actors/DamageStandIns.h"
 #include "core/StoredKeys.h"
 #include "mission/EnemyCounter.h"
+#include "mission/GameStat.h"
+#include "mission/mission_initial_work.h"
 #include "platform/store/StoredSettings.h"
 #include "platform/ui/Text.h"
 #include "support/GameFixture.h"
@@ -16,9 +16,9 @@ namespace {
 class EnemyCounterTest : public GameFixture {
 protected:
     void SetUp() override {
-#ifndef SNIPER_STANDIN_COMMANDS
-        GTEST_SKIP() << "the game's own referee and mission commands are built; the mission scenarios cover the win";
-#endif
+        // A mission past the tutorial: the referee's win moves the campaign on.
+        engine.store().SetInt(keys::tutorial_level, 1);
+        engine.store().SetInt(keys::GameStates, 2);
     }
     GameObject* Mission(int targets, bool specialEnding = false) {
         GameObject* m = Load(
@@ -40,7 +40,9 @@ protected:
     DamageManager* Target(const std::string& name) {
         return Load("name: " + name + "\ncomponents: [ {DamageManager: {}} ]\n")->GetComponent<DamageManager>();
     }
-    bool Won() { return byname::BoolField(counter->gameObject()->GetComponent("GameStat"), "isLevelWin"); }
+    bool Won() { return counter->GetComponent<GameStat>()->isLevelWin; }
+    /// Completions the referee declared (each reports the "won" result once).
+    size_t Completions() { return trace.Count("result", {{"value", "won"}}); }
     EnemyCounter* counter = nullptr;
 };
 
@@ -63,7 +65,6 @@ children:
     }
 }
 
-#ifdef SNIPER_STANDIN_COMMANDS
 TEST_F(EnemyCounterTest, ThreeTargetsDownWinAtOnceAndCompleteThreeSecondsLater) {
     Mission(3);
     DamageManager* targets[] = {Target("A"), Target("B"), Target("C")};
@@ -72,15 +73,14 @@ TEST_F(EnemyCounterTest, ThreeTargetsDownWinAtOnceAndCompleteThreeSecondsLater) 
     EXPECT_EQ(counter->TotalEnemies(), 0);
     EXPECT_EQ(counter->killed_Enemies->text(), "0");
     Frames(1);
-    EXPECT_TRUE(Won());
+    EXPECT_TRUE(Won());  // at once; the referee completes three seconds later
     EXPECT_FALSE(counter->enemyCheck);
     Advance(2.9f);
     EXPECT_TRUE(counter->IsInvoking("complete_panel_delay"));
+    EXPECT_EQ(Completions(), 0u);
     Advance(0.2f);
     EXPECT_FALSE(counter->IsInvoking("complete_panel_delay"));
-#ifdef SNIPER_STANDIN_GAMESTAT
-    EXPECT_EQ(counter->gameObject()->GetComponent<GameStat>()->completions, 1);
-#endif
+    EXPECT_EQ(Completions(), 1u);
 }
 
 TEST_F(EnemyCounterTest, TwoDeathsInOneFrameWinOnce) {
@@ -96,10 +96,7 @@ TEST_F(EnemyCounterTest, TwoDeathsInOneFrameWinOnce) {
     EXPECT_TRUE(counter->IsInvoking("complete_panel_delay"));
     Advance(5.0f);
     EXPECT_FALSE(counter->IsInvoking("complete_panel_delay"));
-#ifdef SNIPER_STANDIN_GAMESTAT
-    EXPECT_EQ(counter->gameObject()->GetComponent<GameStat>()->completions, 1);
-#endif
-    EXPECT_EQ(counter->gameObject()->GetComponent<mission_initial_work>()->afterHits, 1);
+    EXPECT_EQ(Completions(), 1u);
 }
 
 TEST_F(EnemyCounterTest, AnUnarmedCounterDeclaresNothing) {
@@ -128,8 +125,8 @@ TEST_F(EnemyCounterTest, ASpecialEndingLeavesTheWinToItsLevelScript) {
     EXPECT_FALSE(counter->enemyCheck);
     EXPECT_FALSE(Won());
     EXPECT_FALSE(counter->IsInvoking("complete_panel_delay"));
+    EXPECT_EQ(Completions(), 0u);
 }
-#endif
 
 }  // namespace
 }  // namespace sniper::test
