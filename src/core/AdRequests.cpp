@@ -14,6 +14,7 @@ constexpr int kBannerTop = 0;
 constexpr int kBannerTopRight = 3;
 constexpr int kPlainInterstitial = 0;
 
+// when AdsManager_Mediation exists: call it through its header and instance
 Component* AdClient() { return byname::Find("AdsManager_Mediation"); }
 
 void ShowBanner(int kind, int position) {
@@ -40,6 +41,7 @@ void LoadInterstitialIfNone() {
 }
 
 void ShowInterstitial(float afterAdTimeScale) {
+    // when _ads_manager has ShowInterstitial: call it directly
     byname::Call(_ads_manager::Instance(), "ShowInterstitial", afterAdTimeScale);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The ad requests that the boot, menu and mission-result code makes: banners, the
-// interstitial and the pre-load. They go to the ad facade (`_ads_manager`) and the ad
-// mediation client (`AdsManager_Mediation`), both reached by class name, so each request
-// is simply skipped while the scene has neither and works as soon as they exist.
+// interstitial and the pre-load. They go to the ad mediation client
+// (`AdsManager_Mediation`) and to the facade's interstitial (`_ads_manager.ShowInterstitial`),
+// neither of which is built yet: both are reached by name, so each request is simply
+// skipped while they are missing and works as soon as they exist.
 //
 // None of these is meant for per-frame paths.
 

@@ -9,6 +9,7 @@
 #include "core/AdRequests.h"
 #include "core/StoredKeys.h"
 #include "frontend/MainMenu.h"
+#include "mission/SoundControllerGamePlay.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/camera/RenderSettings.h"
 #include "platform/engine/Engine.h"
@@ -25,13 +26,13 @@ namespace sniper {
 namespace {
 
 // --- the other menu screens ----------------------------------------------------------------
-// The menu's panels, the level selection and the sound controller are reached through
-// their class names and designer field names, so every step below works as soon as the
-// screen and its field are in the scene, and does nothing while they are not. These run
-// on button presses only, never per frame.
+// The level selection (MyLevelSelection) and the menu's panel fields (MainMenu's
+// currentPanel, LevelSelection, loading_panel) are not built yet: they are reached through
+// their class and designer field names, so every step below works as soon as the screen
+// and its field are in the scene, and does nothing while they are not. These run on
+// button presses only, never per frame.
 
 constexpr const char* kLevelSelection = "MyLevelSelection";
-constexpr const char* kSoundController = "SoundControllerGamePlay";
 
 /// The level selection, also while its panel is hidden; nullptr while it is absent.
 Component* LevelSelection() {
@@ -78,7 +79,9 @@ void SetActive(GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 
-void PlayClickSound() { byname::Call(byname::Find(kSoundController), "PlayClickSound"); }
+void PlayClickSound() {
+    if (SoundControllerGamePlay::instance) SoundControllerGamePlay::instance->PlayClickSound();
+}
 
 /// The menu's panel switch: the current panel goes, `panelField` of the menu comes.
 void ChangeMenuPanel(std::string_view panelField) {
@@ -305,6 +308,7 @@ void mode_selection_script::loading_delay() {
 // --- rewarded unlock and promotion ---------------------------------------------------------
 
 void mode_selection_script::VideoUnlockMode(int val) {
+    // when _ads_manager has show_rewarded_video: call it directly
     byname::Call(_ads_manager::Instance(), "show_rewarded_video", val + kVideoUnlockCodeBase);
 }
 

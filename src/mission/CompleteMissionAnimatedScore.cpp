@@ -2,9 +2,12 @@
 
 #include <string>
 
-#include "actors/ComponentByName.h"
+#include "core/AdRequests.h"
 #include "core/StoredKeys.h"
+#include "mission/GameStat.h"
 #include "mission/MissionLinks.h"
+#include "mission/SoundControllerGamePlay.h"
+#include "mission/UIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -42,8 +45,8 @@ CompleteMissionAnimatedScore::CompleteMissionAnimatedScore()
 
 void CompleteMissionAnimatedScore::Start() {
     instance = this;
-    byname::Call(byname::Find("AdsManager_Mediation"), "HideBanners", false);
-    byname::Call(byname::Find("SoundControllerGamePlay"), "StopBackgroundSounds");
+    adrequests::HideBanners();
+    if (SoundControllerGamePlay::instance) SoundControllerGamePlay::instance->StopBackgroundSounds();
     Invoke("SoundStop", 7.0f);
     WorkOutReward();
 }
@@ -72,8 +75,7 @@ void CompleteMissionAnimatedScore::WorkOutReward() {
         prefs.SetInt(keys::GameStates, gameStates + 1);
         const int mode = missionlinks::CurrentGameMode();
         if (mode != missionlinks::kZombieMode) {  // zombie mode pays through its own results
-            Component* referee = byname::Find("GameStat");
-            const bool firstTime = byname::BoolField(referee, "playingLevelFirstTime");
+            const bool firstTime = GameStat::instance && GameStat::instance->playingLevelFirstTime;
             const keys::Key selected = keys::SelectedKey(mode);
             Reward1 = MissionReward(mode, selected ? prefs.GetInt(selected) : -1, firstTime);
         }
@@ -95,13 +97,13 @@ void CompleteMissionAnimatedScore::WorkOutReward() {
         doubleRewardCashText->SetText("WATCH AD TO GET " + std::to_string(2 * TotalReward) + " COINS");
 
     prefs.SetInt(keys::bc_coins, prefs.GetInt(keys::bc_coins) + TotalReward);
-    byname::Call(byname::Find("UIManager"), "UpdateCoinsTxts");
+    if (UIManager::instance) UIManager::instance->UpdateCoinsTxts();
 
     RevealRow(MissionRewardText);
 }
 
 void CompleteMissionAnimatedScore::SoundStop() {
-    byname::Call(byname::Find("SoundControllerGamePlay"), "PauseAllSounds");
+    if (SoundControllerGamePlay::instance) SoundControllerGamePlay::instance->PauseAllSounds();
 }
 
 void CompleteMissionAnimatedScore::Animation1() {

@@ -7,6 +7,7 @@
 #include "mission/SoundControllerGamePlay.h"
 #include "mission/SoundManagerForCompletePanel.h"
 #include "mission/UIManager.h"
+#include "mission/mission_initial_work.h"
 #include "platform/camera/Camera.h"
 #include "ads/_ads_manager.h"
 #include "core/AdRequests.h"
@@ -54,7 +55,7 @@ void HideBothCameras() {
 }
 
 // The component a designer reference field of `c` points at, read by name: the mission's
-// statistics collector is not part of every build.
+// statistics collector (AnalyticScript) is not built yet.
 Component* ComponentField(const Component* c, std::string_view field) {
     const std::string text = byname::FieldText(c, field);
     const auto hash = text.find('#');
@@ -188,6 +189,7 @@ void GameStat::Check_LevelComplete_Analytics() {
     }
 
     // The player's health, from the mission's statistics collector when the scene has one.
+    // when AnalyticScript exists: read its playerDamage through its header
     if (Component* stats = byname::Find("AnalyticScript"))
         if (Component* player = ComponentField(stats, "playerDamage"))
             MissionStats::playerHealth = static_cast<int>(byname::FloatField(player, "hp"));
@@ -216,7 +218,7 @@ void GameStat::Check_LevelComplete_Analytics() {
 
 void GameStat::MainFail() {
     StopFireInput();
-    byname::Call(byname::Find("mission_initial_work"), "halt_everyone");
+    if (mission_initial_work::instance) mission_initial_work::instance->halt_everyone();
     flag_fail = true;
     if (!resultReported_) {
         resultReported_ = true;

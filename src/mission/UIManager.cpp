@@ -15,8 +15,12 @@
 #include "mission/CompleteMissionAnimatedScore.h"
 #include "mission/EnemyCounter.h"
 #include "mission/GameStat.h"
+#include "mission/LevelData.h"
 #include "mission/SoundControllerGamePlay.h"
+#include "mission/TutorialLevel.h"
 #include "mission/TypewriterText.h"
+#include "mission/mission_briefing_script.h"
+#include "mission/mission_initial_work.h"
 #include "platform/analytics/EngineAnalytics.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/Engine.h"
@@ -27,7 +31,9 @@
 #include "platform/store/StoredSettings.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
+#include "weapon/FPSInputControllerMobile.h"
 #include "weapon/GunHanddle.h"
+#include "weapon/bullet_follow_action.h"
 
 SNIPER_COMPONENT(sniper::UIManager)
 
@@ -43,40 +49,27 @@ constexpr const char* kTutorialDetailBriefing =
 constexpr const char* kTutorialTarget = "Target: Guy standing with the traffic pole";
 constexpr int kTutorialTargets = 1;
 
-// --- the components the HUD talks to, reached by class name ------------------------------
-// Each may be absent from a scene (or not built into the game yet); the step that needs
-// it is then skipped.
+// --- the components the HUD talks to ----------------------------------------------------------
+// Each may be absent from a scene; the step that needs it is then skipped.
 
-Component* TouchController() { return byname::Find("FPSInputControllerMobile"); }
-Component* ActorCommands() { return byname::Find("mission_initial_work"); }
-Component* BriefingScript() { return byname::Find("mission_briefing_script"); }
-Component* MissionData() { return byname::Find("LevelData"); }
-Component* AdClient() { return byname::Find("AdsManager_Mediation"); }
-Component* AnalyticsManager() { return byname::Find("MobileAnalyticsManager"); }
-Component* BulletCamera() { return byname::Find("bullet_follow_action"); }
-Component* ZombieManager() { return byname::Find("ZombieModeManager"); }
-Component* ZombieLevel() { return byname::Find("Level_zombie_work"); }
+FPSInputControllerMobile* TouchController() { return FPSInputControllerMobile::instance.get(); }
+mission_initial_work* ActorCommands() { return mission_initial_work::instance.get(); }
+mission_briefing_script* BriefingScript() { return mission_briefing_script::instance.get(); }
 
-/// The first component of class `cls` in the loaded scenes, switched off or not.
-Component* FindEvenDisabled(std::string_view cls) {
-    if (!byname::ClassNamed(cls)) return nullptr;
-    for (Component* c : FindObjectsOfType<Component>(true))
-        if (byname::Is(c, cls)) return c;
+/// The mission's data: the first one switched on in the loaded scenes.
+LevelData* MissionData() {
+    for (LevelData* data : FindObjectsOfType<LevelData>())
+        if (data->IsEnabled()) return data;
     return nullptr;
 }
 
-/// The object a reference field of `c` points at (for a component field, its object).
-GameObject* ObjectField(const Component* c, std::string_view field) {
-    std::string path = byname::FieldText(c, field);
-    if (path.empty() || path == "none") return nullptr;
-    if (auto hash = path.find('#'); hash != std::string::npos) path.resize(hash);
-    return GameObject::Find("/" + path, true);
-}
-
-int IntField(const Component* c, std::string_view field) {
-    int v = 0;
-    return ParseInt(byname::FieldText(c, field), v) ? v : 0;
-}
+// Not built yet, so reached by class name: the ad mediation client, the mobile analytics
+// wrapper and zombie mode's manager and level script.
+// when AdsManager_Mediation, MobileAnalyticsManager, ZombieModeManager, Level_zombie_work exist: use their headers
+Component* AdClient() { return byname::Find("AdsManager_Mediation"); }
+Component* AnalyticsManager() { return byname::Find("MobileAnalyticsManager"); }
+Component* ZombieManager() { return byname::Find("ZombieModeManager"); }
+Component* ZombieLevel() { return byname::Find("Level_zombie_work"); }
 
 void Show(const Ref<GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -98,9 +91,12 @@ void Write(const Ref<Text>& text, std::string value) {
 int CurrentMode() { return mode_selection_script::game_mode_number; }
 bool InZombieMode() { return CurrentMode() == mode_selection_script::kZombie; }
 
-void StopFireInput() { byname::SetBool(TouchController(), "shoot_bool", false); }
+void StopFireInput() {
+    if (FPSInputControllerMobile* touch = TouchController()) touch->shoot_bool = false;
+}
 
 void AskForRewardedVideo(int code) {
+    // when _ads_manager has show_rewarded_video: call it directly
     byname::Call(_ads_manager::Instance(), "show_rewarded_video", code);
 }
 
@@ -166,17 +162,17 @@ Routine UIManager::OpeningSequence() {
 }
 
 void UIManager::ApplyMissionData() {
-    Component* data = MissionData();
+    LevelData* data = MissionData();
     currentLevelData = data;
     EnemyCounter* counter = EnemyCounter::instance.get();
 
     if (Prefs().GetInt(keys::GameStates) != 0) {
         if (data) {
-            Write(targetText, byname::FieldText(data, "textTarget"));
-            Write(missionNumberTxt, byname::FieldText(data, "missionNum"));
-            Write(mission_short_briefing, byname::FieldText(data, "shortBriefing"));
-            Write(mission_detail_briefing, byname::FieldText(data, "detailBriefing"));
-            if (counter) counter->SetTotalEnemies(IntField(data, "enemyCount"));
+            Write(targetText, data->textTarget);
+            Write(missionNumberTxt, data->missionNum);
+            Write(mission_short_briefing, data->shortBriefing);
+            Write(mission_detail_briefing, data->detailBriefing);
+            if (counter) counter->SetTotalEnemies(data->enemyCount);
         }
     } else {
         Write(missionNumberTxt, kTutorialMissionNumber);
@@ -213,10 +209,11 @@ Routine UIManager::TypeDescription() {
 
 void UIManager::mission_init_work() {
     // The actors stand still with their markers up while the briefing is read.
-    Component* commands = ActorCommands();
-    byname::Call(commands, "initial_behaviours");
-    byname::Call(commands, "headshot_indicator_show");
-    byname::Call(commands, "agent_indicator_show");
+    if (mission_initial_work* commands = ActorCommands()) {
+        commands->initial_behaviours();
+        commands->headshot_indicator_show();
+        commands->agent_indicator_show();
+    }
     if (SoundControllerGamePlay::instance) SoundControllerGamePlay::instance->playLevelStart();
     byname::Call(AnalyticsManager(), "SendAnalytics", std::string("levelstart"));
     if (_ads_manager* ads = _ads_manager::Instance()) ads->failOnlyOnce = 0;
@@ -233,29 +230,31 @@ void UIManager::StartBtnBriefingPanel() {
     const bool tutorial = Prefs().GetInt(keys::GameStates) == 0;
     if (!tutorial) Show(pauseBtn, true);
 
-    Component* briefing = BriefingScript();
-    Show(ObjectField(briefing, "enemy_focus_camera"), false);
+    mission_briefing_script* briefing = BriefingScript();
+    if (briefing) Show(briefing->enemy_focus_camera, false);
     Show(split_screen_img_lvl13, false);
-    Show(ObjectField(briefing, "GunViewCamera"), true);
+    if (briefing) Show(briefing->GunViewCamera, true);
 
     if (tutorial)
-        if (Component* lesson = FindEvenDisabled("TutorialLevel")) lesson->SetEnabled(true);
+        if (TutorialLevel* lesson = FindObjectOfType<TutorialLevel>(true)) lesson->SetEnabled(true);
 
-    byname::SetBool(briefing, "briefing_bool", false);
+    if (briefing) briefing->briefing_bool = false;
 
     // The mission's own roster (on the instantiated mission), else the scene's.
-    GameObject* mission = ObjectField(briefing, "mylevel");
-    Component* commands = byname::On(mission, "mission_initial_work");
+    mission_initial_work* commands =
+        briefing && briefing->mylevel ? briefing->mylevel->GetComponent<mission_initial_work>() : nullptr;
     if (!commands) commands = ActorCommands();
-    byname::Call(commands, "initial_behaviours_redo");
-    byname::Call(commands, "headshot_indicator_hide");
-    byname::Call(commands, "agent_indicator_hide");
-    Show(ObjectField(commands, "doubleCaaameraa"), false);
+    if (commands) {
+        commands->initial_behaviours_redo();
+        commands->headshot_indicator_hide();
+        commands->agent_indicator_hide();
+        Show(commands->doubleCaaameraa, false);
+    }
 
     if (mission_desp_sound) mission_desp_sound->Stop();
     if (InZombieMode()) Show(cut_scene_objects, false);
-    Show(ObjectField(briefing, "player"), true);
-    byname::Call(commands, "indicator_work_fun");
+    if (briefing) Show(briefing->player, true);
+    if (commands) commands->indicator_work_fun();
     Invoke("TurnOnHUD", kControlsDelay);
     AnalyticCounters::totalTimeTakenByLevel = static_cast<int>(std::trunc(Time::time()));
 }
@@ -281,15 +280,21 @@ void UIManager::ZoomSlider(float value) {
     if (Gun* gun = CurrentGun()) gun->ZoomWork(value);
 }
 
-void UIManager::FireBtn(int value) { byname::SetBool(TouchController(), "shoot_bool", value != 0); }
+void UIManager::FireBtn(int value) {
+    if (FPSInputControllerMobile* touch = TouchController()) touch->shoot_bool = value != 0;
+}
 
-void UIManager::HoldBreathBtn(float value) { byname::Call(TouchController(), "Holdbreath", value); }
+void UIManager::HoldBreathBtn(float value) {
+    if (FPSInputControllerMobile* touch = TouchController()) touch->Holdbreath(value);
+}
 
-void UIManager::Swipe(int value) { byname::SetBool(TouchController(), "touched_bool", value != 0); }
+void UIManager::Swipe(int value) {
+    if (FPSInputControllerMobile* touch = TouchController()) touch->touched_bool = value != 0;
+}
 
 void UIManager::skip_bullet_effect_fun() {
     Show(skip_bullet_effect_btn, false);
-    byname::Call(BulletCamera(), "SkipBullet");
+    if (bullet_follow_action::instance) bullet_follow_action::instance->SkipBullet();
 }
 
 // --- pause, resume, restart, home, next ----------------------------------------------------
@@ -376,7 +381,7 @@ void UIManager::NextButton() {
 
 void UIManager::LevelFail() {
     if (!currentLevelData) currentLevelData = MissionData();
-    const std::string stated = byname::FieldText(currentLevelData.get(), "failReasonStatement");
+    const std::string stated = currentLevelData ? currentLevelData->failReasonStatement : std::string();
     Write(failReason, stated.empty() ? std::string(kDefaultFailReason) : stated);
 
     if (SoundControllerGamePlay::instance) SoundControllerGamePlay::instance->playLevelFailed();

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "mission/LevelData.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
 #include "platform/object/Component.h"
@@ -60,7 +61,7 @@ public:
     // --- state ----------------------------------------------------------------------------
     float waitTime = 0.025f;      ///< seconds per typed character
     bool isFailed = false;        ///< a failure has been shown; blocks a later win
-    Ref<Component> currentLevelData;  ///< the mission's LevelData, found by the opening sequence
+    Ref<LevelData> currentLevelData;  ///< the mission's LevelData, found by the opening sequence
     int totalCampaignLevels = 35;     ///< number of campaign missions
     Ref<Text> text_long_desp;         ///< the text being typed (the detail briefing when unset)
 

@@ -5,6 +5,7 @@
 #include "actors/DamageManager.h"
 #include "core/StoredKeys.h"
 #include "mission/MissionLinks.h"
+#include "mission/mission_briefing_script.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -20,7 +21,9 @@ namespace sniper {
 namespace {
 
 constexpr int kCampaignMode = 0;
-constexpr const char* kZombieHealth = "DamageManager_zombies";  // zombie mode's health component
+// Reached by class name until they exist: zombie mode's health component and the
+// campaign car's wheel rotator.
+constexpr const char* kZombieHealth = "DamageManager_zombies";
 constexpr const char* kWheelRotator = "RotateTyre";
 
 Behaviour_AI* Controller(const Ref<GameObject>& actor) {
@@ -85,8 +88,8 @@ void mission_initial_work::OnDestroy() {
 void mission_initial_work::SetTimeScale() {
     if (!isTimeScaleZero) return;
     // Only a briefing that is still being read freezes the scene; its start button thaws it.
-    const Component* briefing = byname::Find("mission_briefing_script");
-    if (briefing && byname::BoolField(briefing, "briefing_bool")) Engine::Get().SetTimeScale(0.0f);
+    const mission_briefing_script* briefing = mission_briefing_script::instance.get();
+    if (briefing && briefing->briefing_bool) Engine::Get().SetTimeScale(0.0f);
 }
 
 // --- the briefing -----------------------------------------------------------------------------

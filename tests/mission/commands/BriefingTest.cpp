@@ -4,6 +4,7 @@
 
 #include "core/StoredKeys.h"
 #include "mission/commands/CommandsFixture.h"
+#include "mission/mission_briefing_script.h"
 #include "platform/store/StoredSettings.h"
 #include "platform/time/Time.h"
 
@@ -183,7 +184,9 @@ protected:
         return Mission({}, std::string("isTimeScaleZero: ") + (freeze ? "true" : "false"));
     }
     void ShowBriefing(bool up) {
-        ASSERT_TRUE(byname::SetBool(Find("Briefing")->GetComponent("mission_briefing_script"), "briefing_bool", up));
+        auto* briefing = Find("Briefing")->GetComponent<mission_briefing_script>();
+        ASSERT_NE(briefing, nullptr);
+        briefing->briefing_bool = up;
     }
 };
 

@@ -1,23 +1,10 @@
 // Stand-ins for the classes the roster reaches by name, registered only while the game's
-// own class is not part of the build: the briefing (its "briefing_bool"), the wheel
-// rotator and the zombie health component. Tests reach them by name, as the roster does,
-// so they run unchanged against the real classes.
+// own class is not part of the build: the wheel rotator and the zombie health component.
+// Tests reach them by name, as the roster does, so they run unchanged against the real
+// classes.
 #include "platform/scene/Reflection.h"
 
-#if !__has_include("mission/mission_briefing_script.h")
-namespace sniper {
-class mission_briefing_script : public Component {
-public:
-    bool briefing_bool = false;
-    static void Reflect(ClassBuilder<mission_briefing_script>& c) {
-        c.Field("briefing_bool", &mission_briefing_script::briefing_bool);
-    }
-};
-}  // namespace sniper
-SNIPER_COMPONENT(sniper::mission_briefing_script)
-#endif
-
-#if !__has_include("actors/RotateTyre.h")
+#if !__has_include("actors/RotateTyre.h") && !__has_include("levels/RotateTyre.h")
 namespace sniper {
 class RotateTyre : public Component {
 public:

@@ -6,9 +6,8 @@
 
 #include "../../core/SpineFixture.h"
 #include "core/StoredKeys.h"
-#include "actors/ComponentByName.h"
 #include "mission/GameStat.h"
-#include "platform/scene/Reflection.h"
+#include "mission/UIManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 
@@ -48,7 +47,6 @@ children:
 class GameStatHudTest : public SpineFixture {
 protected:
     void SetUp() override {
-        if (!ClassRegistry::Get().Find("UIManager")) GTEST_SKIP() << "the mission HUD is not part of the build yet";
         Prefs().SetInt(keys::tutorial_level, 1);
         Prefs().SetInt(keys::level_tutorial_comp_check, 1);
         Prefs().SetInt(keys::GameStates, 4);
@@ -80,7 +78,7 @@ TEST_F(GameStatHudTest, AWinBringsUpTheCompletePanelAndLaterItsButtons) {
 TEST_F(GameStatHudTest, TheFailureTheHudShowedBlocksALaterWin) {
     GameStat::instance->MainFail();
     Advance(1.5f);
-    EXPECT_TRUE(byname::BoolField(hud->GetComponent("UIManager"), "isFailed"));
+    EXPECT_TRUE(hud->GetComponent<UIManager>()->isFailed);
     EXPECT_EQ(hud->GetComponent<Canvas>()->sortingOrder, GameStat::kResultsSortingOrder);
     GameStat::instance->CompleteFun();
     Advance(2.0f);

@@ -1,6 +1,7 @@
 #pragma once
 // The mission scene with its HUD, as a new process would load it, and a small mission to
 // put in it: mission data, the roster and the targets, as the briefing would instantiate.
+#include <algorithm>
 #include <string>
 
 #include "../../core/SpineFixture.h"
@@ -11,7 +12,9 @@
 #include "mission/EnemyCounter.h"
 #include "mission/GameStat.h"
 #include "mission/UIManager.h"
+#include "mission/mission_briefing_script.h"
 #include "platform/camera/Camera.h"
+#include "platform/object/World.h"
 #include "platform/store/StoredSettings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -41,9 +44,13 @@ protected:
         ASSERT_TRUE(EnemyCounter::instance);
     }
 
-    /// The mission the briefing would put in: its data, its roster (whose one mission
-    /// object, Props, stands switched off during the briefing) and `targets` targets.
+    /// The mission of the scene, in place of the one the briefing put in when it first
+    /// ran: its data, its roster (whose one mission object, Props, stands switched off
+    /// during the briefing) and `targets` targets. Runs the scene's first frame.
     GameObject* Mission(int targets, const std::string& failReason = "") {
+        Frames(1);
+        mission_briefing_script* briefing = mission_briefing_script::instance.get();
+        if (briefing && briefing->mylevel) Destroy(briefing->mylevel.get());
         std::string yaml =
             "name: Mission\n"
             "components:\n"
@@ -60,9 +67,12 @@ protected:
         for (int i = 0; i < targets; ++i)
             yaml += "  - name: Target" + std::to_string(i) + "\n    components: [ {DamageManager: {hp: 100}} ]\n";
         GameObject* m = Load(yaml);
+        if (briefing) briefing->mylevel = m;
+        GameObject* wrapper = Load("name: Analytics\ncomponents: [ {MobileAnalyticsManager: {}} ]\n");
 #ifdef SNIPER_STANDIN_MOBILE_ANALYTICS
-        analytics = Load("name: Analytics\ncomponents: [ {MobileAnalyticsManager: {}} ]\n")
-                        ->GetComponent<MobileAnalyticsManager>();
+        analytics = wrapper->GetComponent<MobileAnalyticsManager>();
+#else
+        (void)wrapper;
 #endif
         return m;
     }
@@ -92,6 +102,16 @@ protected:
     double FirstTime(const std::string& kind, std::initializer_list<std::pair<std::string, std::string>> match) {
         auto found = trace.Find(kind, match);
         return found.empty() ? -1.0 : found.front()->time;
+    }
+
+    /// The "levelstart" events the HUD sent through the mobile analytics wrapper: the
+    /// stand-in's record while the wrapper is not built, else what reached the service.
+    size_t LevelStartsSent() {
+#ifdef SNIPER_STANDIN_MOBILE_ANALYTICS
+        return static_cast<size_t>(std::count(analytics->sent.begin(), analytics->sent.end(), "levelstart"));
+#else
+        return trace.Count("analytics", {{"service", "mobile"}, {"name", "levelstart"}});
+#endif
     }
 
 #ifdef SNIPER_STANDIN_MOBILE_ANALYTICS

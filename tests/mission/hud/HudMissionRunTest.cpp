@@ -28,9 +28,7 @@ TEST_F(HudMissionRunTest, FromTheBriefingThroughThePauseAndTheLastKillBackToTheM
     ASSERT_GE(started, 0.0);
     EXPECT_LE(briefed, counted);
     EXPECT_NEAR(started - counted, 0.5, 0.03);
-#ifdef SNIPER_STANDIN_MOBILE_ANALYTICS
-    EXPECT_EQ(analytics->sent, std::vector<std::string>{"levelstart"});
-#endif
+    EXPECT_EQ(LevelStartsSent(), 1u);
 
     ASSERT_TRUE(Tap("HUD/BriefingPanel/StartBtn"));
     Advance(1.0f);

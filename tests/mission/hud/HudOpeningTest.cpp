@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "mission/LevelData.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/time/Time.h"
 
@@ -27,7 +28,7 @@ TEST_F(HudOpeningTest, TheOpeningShowsTheBriefingArmsTheCounterThenStartsTheMiss
     EXPECT_NEAR(FirstTime("text", {{"path", "HUD/TargetCounter/TotalEnemies"}, {"value", "/ 3"}}), applied, 0.001);
     EXPECT_EQ(trace.Count("active", {{"path", "HUD/TargetText"}, {"value", "true"}}), 1u);
     EXPECT_TRUE(EnemyCounter::instance->enemyCheck);
-    EXPECT_EQ(Hud().currentLevelData.get(), byname::Find("LevelData"));
+    EXPECT_EQ(Hud().currentLevelData.get(), Find("/Mission")->GetComponent<LevelData>());
 
     // 0.6 s: the level-start cue and the start event.
     auto starts = trace.Find("sound", {{"source", "HUD/Sounds"}});
@@ -36,9 +37,7 @@ TEST_F(HudOpeningTest, TheOpeningShowsTheBriefingArmsTheCounterThenStartsTheMiss
     EXPECT_NEAR(starts[0]->time, 0.6, 0.03);
     // The actors' freeze for the briefing: the mission's objects are switched off.
     EXPECT_FALSE(Find("/Mission/Props")->activeSelf());
-#ifdef SNIPER_STANDIN_MOBILE_ANALYTICS
-    EXPECT_EQ(analytics->sent, std::vector<std::string>{"levelstart"});
-#endif
+    EXPECT_EQ(LevelStartsSent(), 1u);
     // A low-tier device shows the description whole.
     EXPECT_EQ(TextAt("HUD/BriefingPanel/DetailBriefing")->text(), "The courier <color=#ff0000>must</color> not leave");
     EXPECT_FALSE(Shown("HUD/ControllerPanel"));

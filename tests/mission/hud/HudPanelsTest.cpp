@@ -10,6 +10,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Slider.h"
+#include "weapon/FPSInputControllerMobile.h"
 
 namespace sniper::test {
 namespace {
@@ -332,23 +333,23 @@ TEST_F(HudPanelsTest, FireSwipeAndSkipButtonsAreHarmlessWithoutATouchControllerO
 
 TEST_F(HudPanelsTest, FireAndSwipeReachTheTouchController) {
     Playing();
-    // The player rig's own touch controller, or one standing in for a rig without it.
-    Component* touch = byname::Find("FPSInputControllerMobile");
-    if (!touch) {
-        touch = Load("name: Rig\ncomponents: [ {FPSInputControllerMobile: {}} ]\n")->GetComponent("FPSInputControllerMobile");
+    // The player rig's own touch controller, or one for a rig without it.
+    if (!FPSInputControllerMobile::instance) {
+        Load("name: Rig\ncomponents: [ {FPSInputControllerMobile: {}} ]\n");
         Frames(1);
     }
+    FPSInputControllerMobile* touch = FPSInputControllerMobile::instance.get();
     ASSERT_NE(touch, nullptr);
     Hud().FireBtn(1);
     Hud().Swipe(1);
-    EXPECT_EQ(byname::FieldText(touch, "shoot_bool"), "true");
-    EXPECT_EQ(byname::FieldText(touch, "touched_bool"), "true");
+    EXPECT_TRUE(touch->shoot_bool);
+    EXPECT_TRUE(touch->touched_bool);
     Hud().Swipe(0);
-    EXPECT_EQ(byname::FieldText(touch, "touched_bool"), "false");
+    EXPECT_FALSE(touch->touched_bool);
     // Pausing stops the fire input.
     Hud().FireBtn(1);
     Hud().PauseGame();
-    EXPECT_EQ(byname::FieldText(touch, "shoot_bool"), "false");
+    EXPECT_FALSE(touch->shoot_bool);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the mobile analytics wrapper, which the HUD reaches by name, used only
-// while the game's own class is not part of the build. It records the events sent; the
-// checks that read the record are skipped once the real class has replaced it.
+// while the game's own class is not part of the build. It records the events sent; once
+// the real wrapper replaces it, the fixture reads what reached the analytics service.
 #include <string>
 #include <vector>
 
