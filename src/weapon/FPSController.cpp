@@ -42,8 +42,8 @@ void AimHandler(GameObject* target) {
 
 void FPSController::Start() {
     instance = this;
-    if (Camera* cam = touchlinks::BriefingCamera("fps_camera")) FPSCamera = cam;
-    if (Camera* cam = touchlinks::BriefingCamera("GunViewCamera")) GunView = cam;
+    if (Camera* cam = touchlinks::BriefingFpsCamera()) FPSCamera = cam;
+    if (Camera* cam = touchlinks::BriefingGunViewCamera()) GunView = cam;
     camera_values();
     yawClamped_ = !(mode_selection_script::game_mode_number == kCampaignMode &&
                     Prefs().GetInt(keys::level_num) == kFreeYawMission);

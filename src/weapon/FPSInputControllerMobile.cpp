@@ -47,8 +47,8 @@ void FPSInputControllerMobile::Start() {
 
     // The HUD is part of the scene: its controls are looked up once, here.
     if (touchlinks::Hud()) {
-        stealthButton_ = touchlinks::HudObject("stealthButton");
-        controllerPanel_ = touchlinks::HudObject("controllerPanel");
+        stealthButton_ = touchlinks::HudStealthButton();
+        controllerPanel_ = touchlinks::HudControllerPanel();
         swipeArea_ = touchlinks::HudSwipeArea();
         bulletCounterText_ = touchlinks::HudBulletCounter();
     }

@@ -1,9 +1,9 @@
 #include "weapon/TouchLinks.h"
 
-#include <string>
-
-#include "actors/ComponentByName.h"
+#include "mission/UIManager.h"
+#include "mission/mission_briefing_script.h"
 #include "platform/camera/Camera.h"
+#include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/HoldButton.h"
@@ -12,46 +12,53 @@
 
 namespace sniper::touchlinks {
 
-Component* FindByClass(std::string_view cls) {
-    if (!byname::ClassNamed(cls)) return nullptr;
-    Component* fallback = nullptr;
-    for (Component* c : FindObjectsOfType<Component>(true)) {
-        if (!byname::Is(c, cls)) continue;
+namespace {
+/// The first `T` in the loaded scenes that is live; else the first one switched off.
+template <class T> T* LiveFirst() {
+    T* fallback = nullptr;
+    for (T* c : FindObjectsOfType<T>(true)) {
         if (c->IsActiveAndEnabled()) return c;
         if (!fallback) fallback = c;
     }
     return fallback;
 }
 
-GameObject* ObjectField(const Component* c, std::string_view field) {
-    // A reference field describes itself as the path of its object ("HUD/Panel"), with
-    // "#Class" appended for a component; "none" when empty.
-    std::string text = byname::FieldText(c, field);
-    if (text.empty() || text == "none") return nullptr;
-    return GameObject::Find(text.substr(0, text.find('#')), true);
+Camera* CameraOn(const Ref<GameObject>& go) { return go ? go->GetComponentInChildren<Camera>(true) : nullptr; }
+}  // namespace
+
+UIManager* Hud() { return LiveFirst<UIManager>(); }
+
+GameObject* HudStealthButton() {
+    UIManager* hud = Hud();
+    return hud ? hud->stealthButton.get() : nullptr;
 }
 
-Component* Hud() { return FindByClass("UIManager"); }
-
-GameObject* HudObject(std::string_view field) { return ObjectField(Hud(), field); }
+GameObject* HudControllerPanel() {
+    UIManager* hud = Hud();
+    return hud ? hud->controllerPanel.get() : nullptr;
+}
 
 Text* HudBulletCounter() {
-    GameObject* go = HudObject("bullet_counter_text");
-    return go ? go->GetComponent<Text>() : nullptr;
+    UIManager* hud = Hud();
+    return hud ? hud->bullet_counter_text.get() : nullptr;
 }
 
 RectLayout* HudSwipeArea() {
-    if (!byname::ClassNamed("UIManager")) return nullptr;
     for (HoldButton* button : FindObjectsOfType<HoldButton>(true))
         for (const MethodBinding& b : button->onPointerDown)
-            if (b.IsValid() && b.method->name == "Swipe" && byname::Is(b.target.get(), "UIManager"))
+            if (b.IsValid() && b.method->name == "Swipe" && dynamic_cast<UIManager*>(b.target.get()))
                 if (auto* rect = button->GetComponent<RectLayout>()) return rect;
     return nullptr;
 }
 
-Camera* BriefingCamera(std::string_view field) {
-    GameObject* go = ObjectField(FindByClass("mission_briefing_script"), field);
-    return go ? go->GetComponentInChildren<Camera>(true) : nullptr;
+Camera* BriefingFpsCamera() {
+    mission_briefing_script* briefing = LiveFirst<mission_briefing_script>();
+    return briefing ? CameraOn(briefing->fps_camera) : nullptr;
+}
+
+Camera* BriefingGunViewCamera() {
+    mission_briefing_script* briefing = LiveFirst<mission_briefing_script>();
+    return briefing ? CameraOn(briefing->GunViewCamera) : nullptr;
 }
 
 void SetInteractable(GameObject* button, bool on) {

@@ -8,7 +8,6 @@
 #include "weapon/FPSController.h"
 #include "weapon/FPSInputControllerMobile.h"
 #include "weapon/GunHanddle.h"
-#include "weapon/touch/TouchStandIns.h"
 
 SNIPER_COMPONENT(sniper::test::CountingGun)
 
