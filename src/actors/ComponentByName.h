@@ -1,8 +1,10 @@
 #pragma once
-// Reaching components by their reflected class name: the health and counter code talks to
-// gun, actor, vehicle and mission classes that live in other folders. Looking them up by
-// name keeps the call in place and working as soon as the class is registered, and makes
-// it a no-op while a scene does not carry it.
+// Reaching components by their reflected class name, for classes the game does not have
+// yet (explosives, zombie mode, the ad client, the analytics wrapper, level scripts) and
+// for designer fields a built class does not carry yet. The call stays in place, does
+// nothing while the class is missing and works as soon as it is registered. A class that
+// exists is called through its own header and well-known instance instead; each call
+// left here names, at the call, the class it waits for.
 //
 // None of these is meant for per-frame paths: they run on hits, deaths and panel steps.
 
