@@ -25,6 +25,7 @@ Component* Intact(GameObject* go, std::string_view cls) {
 
 /// A vehicle hit: tear it apart, then set off its fuel.
 void BlowUpVehicle(GameObject* part) {
+    // when _explosion and explosive_barrel exist: call them through their headers
     byname::Call(Intact(part, "_explosion"), "destroy_success");
     byname::Call(Intact(part, "explosive_barrel"), "explode");
 }
@@ -57,6 +58,7 @@ void ProjectileMoveScript::OnTriggerEnter(Collider* other) {
 bool ProjectileMoveScript::HitProp(Collider* other, DamageManager* damage) {
     GameObject* go = other->gameObject();
     if (go->CompareTag("barrel")) {
+        // when explosive_barrel exists: explode it through its header
         byname::Call(byname::InParents(go, "explosive_barrel"), "explode");
         return true;
     }

@@ -35,6 +35,7 @@ namespace {
 constexpr const char* kLevelSelection = "MyLevelSelection";
 
 /// The level selection, also while its panel is hidden; nullptr while it is absent.
+// when MyLevelSelection exists: MyLevelSelection::instance
 Component* LevelSelection() {
     if (!byname::ClassNamed(kLevelSelection)) return nullptr;
     for (Component* c : FindObjectsOfType<Component>(true))
@@ -84,6 +85,7 @@ void PlayClickSound() {
 }
 
 /// The menu's panel switch: the current panel goes, `panelField` of the menu comes.
+// when MainMenu has its panel fields (currentPanel, LevelSelection): use them directly
 void ChangeMenuPanel(std::string_view panelField) {
     Component* menu = MainMenu::instance.get();
     GameObject* panel = ObjectField(menu, panelField);
@@ -292,6 +294,7 @@ void mode_selection_script::open_zombie_mode_fun() {
 
 void mode_selection_script::play_zombie_game() {
     RenderSettings::Current().fog = false;
+    // when MainMenu has loading_panel: use it directly
     SetActive(ObjectField(MainMenu::instance.get(), "loading_panel"), true);
     if (Prefs().GetFloat(keys::sound) == 1.0f) AudioListener::SetVolume(0.0f);
     StopAllRoutines();

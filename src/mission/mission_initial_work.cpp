@@ -37,6 +37,7 @@ bool Alive(const GameObject& actor) {
 }
 
 /// The zombie mode's health component on the actor, and whether it reports life.
+// when DamageManager_zombies exists: read its hp through its header
 const Component* ZombieHealth(const GameObject& actor) { return byname::On(&actor, kZombieHealth); }
 
 bool ZombieAlive(const Component* health) {
@@ -123,6 +124,7 @@ Routine mission_initial_work::WakeActors() {
 
 void mission_initial_work::SetWheelsTurning(bool on) {
     for (const Ref<GameObject>& wheel : {tyrelvl17_1, tyrelvl17_2})
+        // when RotateTyre exists: GetComponent<RotateTyre>()
         if (Component* rotator = byname::On(wheel.get(), kWheelRotator)) rotator->SetEnabled(on);
 }
 
