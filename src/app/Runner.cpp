@@ -195,15 +195,15 @@ void ApplyPref(StoredSettings& store, const ScriptCommand& c) {
         store.SetString(c.key, c.text);
 }
 
-bool ParseMission(const std::string& spec, std::string& mode, int& number) {
-    const auto colon = spec.find(':');
+bool ParseMission(const std::string& text, std::string& mode, int& number) {
+    const auto colon = text.find(':');
     if (colon == std::string::npos) return false;
-    mode = spec.substr(0, colon);
+    mode = text.substr(0, colon);
     if (mode != "campaign" && mode != "arcade" && mode != "brave" && mode != "zombie") return false;
     try {
         std::size_t used = 0;
-        number = std::stoi(spec.substr(colon + 1), &used);
-        return used == spec.size() - colon - 1 && number >= 1;
+        number = std::stoi(text.substr(colon + 1), &used);
+        return used == text.size() - colon - 1 && number >= 1;
     } catch (const std::exception&) {
         return false;
     }
