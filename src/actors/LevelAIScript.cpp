@@ -112,7 +112,8 @@ constexpr const Reaction* Row(const Reaction (&table)[K], int mission) {
 // --- what the reactions reach -----------------------------------------------------------
 
 /// A mission's level script by its class, the running one first. Absent while the mission
-/// (or the class) has none.
+/// (or the class) has none. when level_16, level_20, Level22Work, Level27Work, Level28Work
+/// and Level3Work exist: each reached through its header and published instance.
 Component* LevelScript(std::string_view cls) {
     if (!byname::ClassNamed(cls)) return nullptr;
     Component* fallback = nullptr;
@@ -228,15 +229,21 @@ void LevelAIScript::CampaignReaction(int mission) {
                     for (int i = 0; i < 2 && i < t->childCount(); ++i) t->GetChild(i)->gameObject()->SetActive(true);
                 }
                 break;
+            // when level_16 exists: called through its header.
             case S::StopSiren16: byname::Call(LevelScript("level_16"), "stop_siren"); break;
+            // when level_20 exists: called through its header.
             case S::StopSiren20: byname::Call(LevelScript("level_20"), "stop_siren"); break;
+            // when Level22Work exists: called through its header.
             case S::RunIfTargetOnGround:
                 if (byname::BoolField(LevelScript("Level22Work"), "target_on_ground"))
                     Broadcast(&mission_initial_work::run_fun);
                 break;
+            // when Level27Work exists: called through its header.
             case S::RaiseAi27: byname::SetBool(LevelScript("Level27Work"), "ai_bool", true); break;
+            // when Level28Work exists: called through its header.
             case S::Animate28: byname::Call(Level28Script(), "DoAnimation"); break;
             case S::StopSiren28: byname::Call(Level28Script(), "stop_siren"); break;
+            // when Level3Work exists: called through its header.
             case S::JustRun33: byname::SetBool(LevelScript("Level3Work"), "just_run", true); break;
         }
     }

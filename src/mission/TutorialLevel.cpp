@@ -1,9 +1,9 @@
 #include "mission/TutorialLevel.h"
 
-#include "actors/ComponentByName.h"
 #include "mission/TypewriterText.h"
 #include "mission/UIManager.h"
 #include "mission/mission_briefing_script.h"
+#include "mission/mission_initial_work.h"
 #include "platform/analytics/EngineAnalytics.h"
 #include "platform/camera/Camera.h"
 #include "platform/object/GameObject.h"
@@ -21,22 +21,12 @@ void Show(const Ref<GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
 
-/// The first component of class `cls` on `go` or below it.
-Component* InTree(const GameObject* go, std::string_view cls) {
-    if (!go) return nullptr;
-    if (Component* own = go->GetComponent(cls)) return own;
-    const Transform* t = go->transform();
-    for (int i = 0; i < t->childCount(); ++i)
-        if (Component* below = InTree(t->GetChild(i)->gameObject(), cls)) return below;
-    return nullptr;
-}
-
 /// The mission's roster: the instantiated mission's own, else the scene's.
-Component* MissionRoster() {
+mission_initial_work* MissionRoster() {
     mission_briefing_script* briefing = mission_briefing_script::instance.get();
     if (briefing && briefing->mylevel)
-        if (Component* own = InTree(briefing->mylevel.get(), "mission_initial_work")) return own;
-    return byname::Find("mission_initial_work");
+        if (auto* own = briefing->mylevel->GetComponentInChildren<mission_initial_work>(true)) return own;
+    return mission_initial_work::instance.get();
 }
 
 }  // namespace
@@ -84,7 +74,7 @@ void TutorialLevel::Update() {
     if (!flag || !slider || !scope || !scope->activeInHierarchy()) return;
     if (slider->value() <= kZoomedInAbove) return;
     Invoke("rotation_object_off", kFireStepDelay);
-    byname::Call(MissionRoster(), "turn_on_indicator_for_tutorialvl1");
+    if (mission_initial_work* roster = MissionRoster()) roster->turn_on_indicator_for_tutorialvl1();
     flag = false;
 }
 

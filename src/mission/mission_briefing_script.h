@@ -25,6 +25,7 @@
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/scene/Reflection.h"
+#include "weapon/GunHanddle.h"
 
 namespace sniper {
 
@@ -52,7 +53,7 @@ public:
     TemplateRef tutorialLevel;           ///< the tutorial mission (the template named "Level_tutorial" when unset)
     Ref<GameObject> mylevel;             ///< the instantiated mission
     int val = 0;                         ///< index of the instantiated mission
-    Ref<Component> gunhandle;            ///< designer reference to the gun holder, not used here
+    Ref<GunHanddle> gunhandle;           ///< designer reference to the gun holder, not used here
 
     void Awake() override;
     void Start() override;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actors/ComponentByName.h"
 #include "actors/DamageManager.h"
+#include "actors/LevelAIScript.h"
 #include "arsenal/GlobalManager.h"
 #include "core/StoredKeys.h"
 #include "mission/UIManager.h"

@@ -32,6 +32,7 @@ namespace sniper {
 
 class DamageManager;
 class FPSController;
+class LevelAIScript;
 
 class Gun : public Component {
 public:
@@ -121,7 +122,7 @@ public:
     std::vector<Ref<GameObject>> bulletsToPool;  ///< the projectile pool
     int amountToPoolBullets = 25;           ///< pool size (the magazine size from the wake on)
     Ref<GameObject> go;                     ///< marker at the decisive hit point
-    Ref<Component> aiScript;                ///< the level's LevelAIScript, enabled by the first shot
+    Ref<LevelAIScript> aiScript;            ///< the level's alarm reaction, enabled by the first shot
     int hitCounter = 0;                     ///< distinct bodies pierced by the current ray
     bool isBannerShow = true;               ///< the small top banner is wanted
 

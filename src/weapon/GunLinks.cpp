@@ -119,7 +119,10 @@ void CountShotForAnalytics() { MissionStats::numberOfBulletsFired += 1; }
 
 bool InTutorial() { return Prefs().GetInt(keys::GameStates) == 0; }
 
-void HideBanners() { byname::Call(FindByClass("AdsManager_Mediation", true), "HideBanners", CallArg{false}); }
+void HideBanners() {
+    // when AdsManager_Mediation exists: called through its header; _ads_manager has no banner hiding.
+    byname::Call(FindByClass("AdsManager_Mediation", true), "HideBanners", CallArg{false});
+}
 
 void ShowTopBanner() {
     // The small banner at the top: a kind and a position, which a call by name cannot
@@ -136,14 +139,19 @@ GameObject* BriefingFpsCamera() {
 // --- zombie mode -----------------------------------------------------------------------------
 
 bool ZombieShells(int& shells) {
+    // when Level_zombie_work exists: its `bullets` read directly.
     Component* zombie = FindByClass("Level_zombie_work", true);
     shells = 0;
     return zombie && ParseInt(byname::FieldText(zombie, "bullets"), shells);
 }
 
-void ChangeWeapon(int code) { byname::Call(FindByClass("Level_zombie_work", true), "change_weapon", CallArg{code}); }
+void ChangeWeapon(int code) {
+    // when Level_zombie_work exists: its change_weapon called directly.
+    byname::Call(FindByClass("Level_zombie_work", true), "change_weapon", CallArg{code});
+}
 
 Gun* ZombieMortar() {
+    // when ZombieModeManager exists: its `mortar` field read directly.
     return dynamic_cast<Gun*>(ComponentField(FindByClass("ZombieModeManager", true), "mortar"));
 }
 

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "actors/LevelAIScript.h"
 #include "arsenal/GlobalManager.h"
 #include "core/StoredKeys.h"
 #include "platform/engine/Engine.h"
+#include "platform/object/World.h"
 #include "platform/store/StoredSettings.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Text.h"
@@ -20,7 +22,18 @@ namespace sniper {
 
 namespace {
 constexpr float kArmingDelay = 0.1f;
+
+/// The level's alarm reaction, which stays switched off until the first shot: a live one
+/// first, else one that is switched off or sits on an inactive object.
+LevelAIScript* LevelAlarm() {
+    LevelAIScript* fallback = nullptr;
+    for (LevelAIScript* alarm : FindObjectsOfType<LevelAIScript>(true)) {
+        if (alarm->IsActiveAndEnabled()) return alarm;
+        if (!fallback) fallback = alarm;
+    }
+    return fallback;
 }
+}  // namespace
 
 void GunMecanim::Start() {
     gun_move_up_instart_bool = true;
@@ -38,7 +51,7 @@ void GunMecanim::Start() {
     if (MyScope) MyScope->SetActive(false);
 
     if (!animator) animator = GetComponent<Animator>();
-    aiScript = gunlinks::FindByClass("LevelAIScript", true);
+    aiScript = LevelAlarm();
     if (slider) temp_val_slider = slider->minValue;
 
     // The mission's shot statistics start from zero. The mortar arms the first time zombie

@@ -27,6 +27,7 @@ void MoveBullet::OnTriggerEnter(Collider* other) {
         if (mortor_explosion) {
             mortor_explosion->transform()->SetPosition(transform()->position());
             mortor_explosion->SetActive(true);
+            // when explosive_barrel exists: its explode called directly.
             byname::Call(byname::On(mortor_explosion.get(), "explosive_barrel"), "explode");
         }
         hit_done = true;
@@ -50,6 +51,7 @@ void MoveBullet::reset_shell() {
 }
 
 void MoveBullet::HideRedAim() {
+    // when ZombieModeManager exists: its `aim_of_mortor_red_dub` read directly.
     Component* zombie = byname::Find("ZombieModeManager");
     if (GameObject* marker = gunlinks::ObjectField(zombie, "aim_of_mortor_red_dub")) marker->SetActive(false);
 }

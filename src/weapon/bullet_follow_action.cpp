@@ -3,13 +3,13 @@
 #include <cmath>
 #include <utility>
 
-#include "actors/ComponentByName.h"
 #include "actors/DamageManager.h"
 #include "ads/_ads_manager.h"
 #include "core/StoredKeys.h"
 #include "mission/GameStat.h"
 #include "mission/SoundControllerGamePlay.h"
 #include "mission/UIManager.h"
+#include "mission/mission_initial_work.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -40,8 +40,8 @@ void Stop(const Ref<AudioSource>& source) {
     if (source) source->Stop();
 }
 
-/// The mission roster (`mission_initial_work`), which sets every character moving.
-Component* Roster() { return byname::Find("mission_initial_work"); }
+/// The mission roster, which sets every character moving.
+mission_initial_work* Roster() { return mission_initial_work::instance.get(); }
 
 Gun* CurrentGun() { return GunHanddle::instance ? GunHanddle::instance->CurrentGun.get() : nullptr; }
 
@@ -207,14 +207,18 @@ void bullet_follow_action::ScheduleReaction() {
 void bullet_follow_action::React(Reaction reaction) {
     switch (reaction) {
         case Reaction::Nothing: return;
-        case Reaction::Run: byname::Call(Roster(), "run_fun"); return;
+        case Reaction::Run:
+            if (mission_initial_work* roster = Roster()) roster->run_fun();
+            return;
         case Reaction::RunThenBikeFall:
-            byname::Call(Roster(), "run_fun");
+            if (mission_initial_work* roster = Roster()) roster->run_fun();
             if (Gun::Var1 == 1) Invoke("BikeFall", kReactionDelay);
             return;
         case Reaction::PanicThenRun:
-            byname::Call(Roster(), "panic_fun");
-            byname::Call(Roster(), "run_fun");
+            if (mission_initial_work* roster = Roster()) {
+                roster->panic_fun();
+                roster->run_fun();
+            }
             return;
     }
 }

@@ -1,6 +1,7 @@
 #include "weapon/bullet_hit_alert.h"
 
-#include "actors/ComponentByName.h"
+#include "actors/Enemy.h"
+#include "platform/object/GameObject.h"
 #include "weapon/BulletTag.h"
 
 SNIPER_COMPONENT(sniper::bullet_hit_alert)
@@ -9,7 +10,7 @@ namespace sniper {
 
 void bullet_hit_alert::OnTriggerEnter(Collider* other) {
     if (!bullettag::IsBullet(other) || !enemy) return;
-    byname::Call(byname::On(enemy.get(), "Enemy"), "AlertEnemy");
+    if (Enemy* guard = enemy->GetComponent<Enemy>()) guard->AlertEnemy();
 }
 
 }  // namespace sniper

@@ -73,7 +73,7 @@ TEST_F(TutorialFlowTest, TheDecisiveShotFliesInSlowMotionForAboutOnePointSixSeco
     const int won = run.IndexOf("result", {{"value", "won"}});
     ASSERT_GE(kill, 0);
     ASSERT_GE(won, 0);
-    if (slow < 0) GTEST_SKIP() << "the mission scene's rifle flies no bullet camera: the kill and win are checked only";
+    ASSERT_GE(slow, 0) << "the decisive shot flies the bullet camera at time scale 0.2" << run.Dump();
     const int normal = run.IndexOf("timescale", {{"value", "1"}}, slow);
     ASSERT_GT(normal, slow);
     const double flight = run.trace()[normal].value("time", 0.0) - run.trace()[slow].value("time", 0.0);

@@ -275,12 +275,11 @@ TEST_F(LevelAIScriptTest, MissionThirteenSwitchesOnTheFirstTwoHiddenFailTriggers
 
 // --- the level scripts the reactions poke -----------------------------------------------------
 
-#if defined(SNIPER_STANDIN_LEVEL_16) && defined(SNIPER_STANDIN_LEVEL_20)
 TEST_F(LevelAIScriptTest, MissionsSixteenAndTwentyStopTheirSirens) {
     for (int index : {15, 19}) {
         StartMission(kCampaign, index);
-        auto* l16 = Part("Roster")->AddComponent<level_16>();
-        auto* l20 = Part("Roster")->AddComponent<level_20>();
+        auto* l16 = Part("Roster")->AddComponent<Level16Probe>();
+        auto* l20 = Part("Roster")->AddComponent<Level20Probe>();
         Shoot();
         Advance(0.1f);
         EXPECT_TRUE(Running());
@@ -290,9 +289,7 @@ TEST_F(LevelAIScriptTest, MissionsSixteenAndTwentyStopTheirSirens) {
         Frames(1);
     }
 }
-#endif
 
-#ifdef SNIPER_STANDIN_LEVEL22WORK
 TEST_F(LevelAIScriptTest, MissionTwentyTwoRunsOnlyOnceTheTargetIsOnTheGround) {
     for (bool onGround : {false, true}) {
         StartMission(kCampaign, 21);
@@ -304,7 +301,6 @@ TEST_F(LevelAIScriptTest, MissionTwentyTwoRunsOnlyOnceTheTargetIsOnTheGround) {
         Frames(1);
     }
 }
-#endif
 
 TEST_F(LevelAIScriptTest, MissionTwentyTwoWithoutItsScriptDoesNotRun) {
     StartMission(kCampaign, 21);
@@ -313,7 +309,6 @@ TEST_F(LevelAIScriptTest, MissionTwentyTwoWithoutItsScriptDoesNotRun) {
     EXPECT_FALSE(Running());
 }
 
-#ifdef SNIPER_STANDIN_LEVEL27WORK
 TEST_F(LevelAIScriptTest, MissionTwentySevenTurnsItsShootersOn) {
     StartMission(kCampaign, 26);
     auto* script = Part("Roster")->AddComponent<Level27Work>();
@@ -322,15 +317,13 @@ TEST_F(LevelAIScriptTest, MissionTwentySevenTurnsItsShootersOn) {
     EXPECT_TRUE(script->ai_bool);
     EXPECT_EQ(BannerText()->text(), kAware);
 }
-#endif
 
-#ifdef SNIPER_STANDIN_LEVEL28WORK
 TEST_F(LevelAIScriptTest, MissionTwentyEightFindsItsScriptUnderTheClonedTemplate) {
     StartMission(kCampaign, 27);
     GameObject* level = Load("name: Level_28_new(Clone)\nchildren:\n  - name: script_obj\n");
-    auto* script = level->transform()->Find("script_obj")->gameObject()->AddComponent<Level28Work>();
+    auto* script = level->transform()->Find("script_obj")->gameObject()->AddComponent<Level28Probe>();
     // A script of the same class elsewhere is not the mission's.
-    auto* stray = Part("Roster")->AddComponent<Level28Work>();
+    auto* stray = Part("Roster")->AddComponent<Level28Probe>();
     Shoot();
     Advance(0.1f);
     EXPECT_EQ(script->animations, 1);
@@ -339,7 +332,6 @@ TEST_F(LevelAIScriptTest, MissionTwentyEightFindsItsScriptUnderTheClonedTemplate
     EXPECT_EQ(BannerText()->text(), "You Are Spotted");
     EXPECT_EQ(BannerText()->color, kRed);
 }
-#endif
 
 TEST_F(LevelAIScriptTest, MissionTwentyEightWithoutItsScriptStillWarns) {
     StartMission(kCampaign, 27);
@@ -349,7 +341,6 @@ TEST_F(LevelAIScriptTest, MissionTwentyEightWithoutItsScriptStillWarns) {
     EXPECT_TRUE(Banner()->activeSelf());
 }
 
-#ifdef SNIPER_STANDIN_LEVEL3WORK
 TEST_F(LevelAIScriptTest, MissionThirtyThreeMakesTheTargetJustRun) {
     StartMission(kCampaign, 32);
     auto* script = Part("Roster")->AddComponent<Level3Work>();
@@ -358,7 +349,6 @@ TEST_F(LevelAIScriptTest, MissionThirtyThreeMakesTheTargetJustRun) {
     EXPECT_TRUE(script->just_run);
     EXPECT_TRUE(Running());
 }
-#endif
 
 // --- muzzle flashes ---------------------------------------------------------------------------
 

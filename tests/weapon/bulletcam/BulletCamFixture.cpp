@@ -1,15 +1,15 @@
 #include "weapon/bulletcam/BulletCamFixture.h"
 
+#include "actors/Behaviour_AI.h"
 #include "ads/_ads_manager.h"
 #include "mission/EnemyCounter.h"
 #include "mission/GameStat.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/object/World.h"
 #include "platform/time/Time.h"
 #include "weapon/bullet_follow_action.h"
 #include "weapon/GunMecanim.h"
-
-SNIPER_COMPONENT(sniper::test::RosterProbe)
 
 namespace sniper::test {
 
@@ -46,7 +46,7 @@ components:
       game_main_music: "Main#AudioSource"
       game_music_suspense: "Suspense#AudioSource"
 )");
-    Load("name: Roster\ncomponents:\n  - RosterProbe: {}\n");
+    LoadRoster();
     ASSERT_NE(LoadMission(), nullptr);
     AddCounter(targets)->enemyCheck = true;  // the HUD arms it when play starts
 }
@@ -63,6 +63,34 @@ GameStat* BulletCamTest::referee() const { return GameStat::instance.get(); }
 AudioSource* BulletCamTest::refereeAudio() {
     GameObject* go = Find("Referee");
     return go ? go->GetComponent<AudioSource>() : nullptr;
+}
+
+void BulletCamTest::LoadRoster() {
+    Load(R"(
+name: Roster
+components:
+  - mission_initial_work: { all_humans: [Runner] }
+children:
+  - name: Runner
+    components:
+      - Animator: {}
+      - DamageManager: {}
+      - Behaviour_AI: { anim: ., can_run: true, can_getscared: true }
+)");
+}
+
+std::string BulletCamTest::RosterCommands() {
+    GameObject* runner = Find("Roster/Runner");
+    if (!runner) return "?";
+    const bool ran = runner->GetComponent<Behaviour_AI>()->run;
+    const bool nervous = runner->GetComponent<Animator>()->GetBool("Nervous");
+    return std::string(nervous ? "p" : "") + (ran ? "r" : "");
+}
+
+void BulletCamTest::CalmRoster() {
+    GameObject* runner = Find("Roster/Runner");
+    runner->GetComponent<Behaviour_AI>()->run = false;
+    runner->GetComponent<Animator>()->SetBool("Nervous", false);
 }
 
 std::string BulletCamTest::TimeScales() const {

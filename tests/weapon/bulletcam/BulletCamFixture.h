@@ -8,29 +8,6 @@
 
 #include "weapon/WeaponFixture.h"
 
-#include "mission/mission_initial_work.h"
-
-namespace sniper::test {
-/// The mission roster, noting the mission-wide commands it is sent (by name, as the
-/// bullet's reactions send them) before carrying them out.
-class RosterProbe : public mission_initial_work {
-public:
-    std::string order;  ///< "r" per run, "p" per panic, in call order
-
-    void run_probe() {
-        order += 'r';
-        run_fun();
-    }
-    void panic_probe() {
-        order += 'p';
-        panic_fun();
-    }
-
-    static void Reflect(ClassBuilder<RosterProbe>& c) {
-        c.Base<mission_initial_work>().Method("run_fun", &RosterProbe::run_probe).Method("panic_fun", &RosterProbe::panic_probe);
-    }
-};
-}  // namespace sniper::test
 
 namespace sniper {
 class AudioSource;
@@ -64,7 +41,13 @@ protected:
     GameObject* skipButton() { return Find("HUD/SkipButton"); }
     /// The time-scale values reported so far, in order.
     std::string TimeScales() const;
-    RosterProbe* roster() { return Find("Roster") ? Find("Roster")->GetComponent<RosterProbe>() : nullptr; }
+    /// Loads the mission roster with one actor, "Runner", that can run and panic.
+    void LoadRoster();
+    /// The commands the roster's runner has carried out: "" none, "r" run, "p" panic,
+    /// "pr" panic then run (running and nervous).
+    std::string RosterCommands();
+    /// Puts the runner back to standing calm, so that a table's next case starts afresh.
+    void CalmRoster();
 };
 
 }  // namespace sniper::test

@@ -171,13 +171,12 @@ TEST_F(BulletFollow, TheMissionsReactionReachesTheRosterHalfASecondAfterTheBulle
     LoadWithReferee(1);
     FireAt("Side");
     ASSERT_NE(bullet(), nullptr);
-    RosterProbe* r = roster();
 
     ASSERT_TRUE(AdvanceUntil([&] { return !bullet()->flag; }, 12.0f));
     EXPECT_TRUE(bullet()->IsInvoking("DoThis3"));
-    EXPECT_EQ(r->order, "");
+    EXPECT_EQ(RosterCommands(), "");
     Advance(0.6f);
-    EXPECT_EQ(r->order, "r");
+    EXPECT_EQ(RosterCommands(), "r");
 }
 
 struct ReactionCase {
@@ -193,15 +192,15 @@ TEST_F(BulletFollow, EachMissionsReactionSendsItsCommands) {
         {"DoThis20", true, "r"},  {"DoThis9", false, ""},  {"DoThis28", false, ""},   {"DoThis11_2", true, ""},
         {"DoThis27_2", false, ""}, {"DoThis36", false, ""},
     };
-    Load("name: Roster\ncomponents:\n  - RosterProbe: {}\n");
+    LoadRoster();
     GameObject* go = Load("name: Bullet\ncomponents:\n  - bullet_follow_action: {}\n");
     auto* b = go->GetComponent<bullet_follow_action>();
-    RosterProbe* r = roster();
+    Frames(1);
     for (const ReactionCase& c : cases) {
         SCOPED_TRACE(c.method);
-        r->order.clear();
+        CalmRoster();
         EXPECT_EQ(b->CallMethod(c.method), c.declared);
-        EXPECT_EQ(r->order, c.commands);
+        EXPECT_EQ(RosterCommands(), c.commands);
     }
 }
 
