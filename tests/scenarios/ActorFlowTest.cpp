@@ -82,7 +82,7 @@ TEST(ActorFlowTest, TheFirstShotRaisesTheAlarmTheRunnerRunsAndTheScaredOnePanics
     EXPECT_FALSE(Entered(run, Patrol("Targets/Boss"), "Run", shot)) << "the boss can neither run nor panic";
     EXPECT_FALSE(Entered(run, Patrol("Targets/Boss"), "Panic", shot));
 
-    // Half a second later the banner, in red words of this mission.
+    // Half a second later the banner comes up with this mission's words.
     EXPECT_NE(run.IndexOf("text", {{"path", "HUD/WarningImg/Banner/Label"}, {"value", kAware}}, shot), -1);
     const int banner = run.IndexOf("active", {{"path", "HUD/WarningImg"}, {"value", "true"}}, shot);
     ASSERT_GT(banner, shot) << run.Dump();
