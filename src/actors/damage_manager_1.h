@@ -1,41 +1,20 @@
 #pragma once
-// An older health component that some scenes still carry. Nothing in the game calls its
-// damage operations; health reaches zero only through scene data or direct writes, and
-// the death below follows.
+// An older health component that some scenes still carry: once health has run out, it
+// leaves its first corpse template at the actor.
 
-#include <vector>
-
-#include "platform/audio/AudioClipRef.h"
-#include "platform/object/Component.h"
-#include "platform/object/Math.h"
-#include "platform/scene/Reflection.h"
+#include "actors/OlderHealth.h"
 
 namespace sniper {
 
-class damage_manager_1 : public Component {
+class damage_manager_1 : public OlderHealth {
 public:
-    std::vector<TemplateRef> deadbody;   ///< corpse templates
-    std::vector<AudioClipRef> hitsound;  ///< hit sounds (not played here)
-    int hp = 100;                        ///< health; 0 or less is dead
-    int Score = 10;                      ///< points value (not read here)
-    float distancedamage = 0.0f;         ///< distance of the last hit
-
     void Update() override;
 
-    /// Wounds while alive: remembers the distance and takes the damage.
-    void ApplyDamage(int damage, Vector3 velosity, float distance);
-    /// The same, then the death once health has run out (`suffix` is not used: the first
-    /// corpse template is always the one made).
-    void ApplyDamage(int damage, Vector3 velosity, float distance, int suffix);
-    void CopyTransformsRecurse(Transform* source, GameObject* destination);
+    static void Reflect(ClassBuilder<damage_manager_1>& c) { c.Base<OlderHealth>(); }
 
-    static void Reflect(ClassBuilder<damage_manager_1>& c) {
-        c.Field("deadbody", &damage_manager_1::deadbody)
-            .Field("hitsound", &damage_manager_1::hitsound)
-            .Field("hp", &damage_manager_1::hp)
-            .Field("Score", &damage_manager_1::Score)
-            .Field("distancedamage", &damage_manager_1::distancedamage);
-    }
+protected:
+    /// `suffix` is not used: the first corpse template is always the one made.
+    void OutOfHealth(int) override { MakeCorpse(); }
 
 private:
     /// Leaves the first corpse template at the actor, once per death.

@@ -1,6 +1,5 @@
 #include "actors/damage_manager_2.h"
 
-#include "actors/CorpsePose.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
@@ -14,17 +13,6 @@ void damage_manager_2::Update() {
     if (hp <= 0 && !deadbody.empty()) Dead(Random::Range(0, static_cast<int>(deadbody.size())));
 }
 
-void damage_manager_2::ApplyDamage(int damage, Vector3, float distance) {
-    if (hp <= 0) return;
-    distancedamage = distance;
-    hp -= damage;
-}
-
-void damage_manager_2::ApplyDamage(int damage, Vector3 velosity, float distance, int suffix) {
-    ApplyDamage(damage, velosity, distance);
-    if (hp <= 0) Dead(suffix);
-}
-
 void damage_manager_2::Dead(int suffix) {
     if (suffix < 0 || suffix >= static_cast<int>(deadbody.size())) return;
     if (GameObject* corpse = Instantiate(deadbody[suffix], transform()->position(), transform()->rotation())) {
@@ -33,10 +21,6 @@ void damage_manager_2::Dead(int suffix) {
     }
     Destroy(gameObject(), 1.0f);
     gameObject()->SetActive(false);
-}
-
-void damage_manager_2::CopyTransformsRecurse(Transform* source, GameObject* destination) {
-    sniper::CopyTransformsRecurse(source, destination);
 }
 
 }  // namespace sniper
