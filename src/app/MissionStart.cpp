@@ -47,7 +47,9 @@ void WriteLaunchKeys(StoredSettings& store) {
 /// What choosing mission `index` of `mode` in the menu leaves in the store, for a player
 /// who has finished the tutorial and unlocked the mission.
 void WriteChoiceKeys(StoredSettings& store, const MissionMode& m, int index) {
+    // A player past the tutorial has seen its complete panel too.
     SetWhileZero(store, keys::tutorial_level, 1);
+    SetWhileZero(store, keys::level_tutorial_comp_check, 1);
     SetWhileZero(store, keys::GameStates, 1);
     if (keys::Key progressKey = keys::ProgressKey(m.mode); progressKey && store.GetInt(progressKey) < index)
         store.SetInt(progressKey, index);

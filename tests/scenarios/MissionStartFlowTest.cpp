@@ -35,6 +35,10 @@ TEST(MissionStartFlowTest, AnArcadeMissionStartsWithTheStoreOfAPlayerWhoChoseItA
         EXPECT_LT(slow, won) << "the last of the two falls to the decisive shot";
     }
 
+    EXPECT_EQ(run.Events("analytics", {{"name", "Level_Complete_1_arcade"}}).size(), 1u);
+    EXPECT_TRUE(run.Events("analytics", {{"name", "Level_tutorial_complete"}}).empty())
+        << "the tutorial's panel was seen long ago by a player who chose an arcade mission";
+
     const auto lines = run.AutoLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "kill GuardA"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "kill GuardB"), lines.end());
