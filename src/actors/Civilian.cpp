@@ -1,6 +1,5 @@
 #include "actors/Civilian.h"
 
-#include "platform/audio/AudioSource.h"
 #include "platform/object/GameObject.h"
 #include "platform/physics/Collider.h"
 
@@ -8,27 +7,10 @@ SNIPER_COMPONENT(sniper::Civilian)
 
 namespace sniper {
 
-// --- helpers -------------------------------------------------------------------------------
-
-void Civilian::SetAnimBool(const char* name, bool value) {
-    if (EnemyAnim) EnemyAnim->SetBool(name, value);
-}
-
-bool Civilian::InState(const char* state) const { return EnemyAnim && EnemyAnim->CurrentStateName() == state; }
-
-void Civilian::HeadForPatrolPoint() {
-    if (WalkingPoint.empty() || !naveagent) return;
-    const int count = static_cast<int>(WalkingPoint.size());
-    if (currentwalkpoint < 0 || currentwalkpoint >= count) currentwalkpoint = 0;
-    if (Transform* point = WalkingPoint[currentwalkpoint].get()) naveagent->SetDestination(point->position());
-}
-
 // --- stroll --------------------------------------------------------------------------------
 
 void Civilian::Start() {
-    naveagent = GetComponent<NavMeshAgent>();
-    HeadForPatrolPoint();
-    if (Animator* anim = GetComponentInChildren<Animator>()) EnemyAnim = anim;
+    StartPatrol();
 }
 
 void Civilian::OnTriggerEnter(Collider* other) {
@@ -43,17 +25,6 @@ void Civilian::OnTriggerEnter(Collider* other) {
         SetAnimBool("RunT", false);
         StartRoutine(StopAndMove());
     }
-}
-
-Routine Civilian::StopAndMove() {
-    if (FollowPlayer || WalkingPoint.empty()) co_return;
-    currentwalkpoint = (currentwalkpoint + 1) % static_cast<int>(WalkingPoint.size());
-    SetAnimBool("Idle", true);
-    if (naveagent) naveagent->SetEnabled(false);
-    co_await WaitForSeconds{kPauseAtPatrolPoint};
-    SetAnimBool("Idle", false);
-    if (naveagent) naveagent->SetEnabled(true);
-    HeadForPatrolPoint();
 }
 
 // --- alarm and death -------------------------------------------------------------------------
@@ -86,14 +57,7 @@ void Civilian::DamageTake(float damage) {
 void Civilian::EnemyHit() {
     if (dead_) return;
     dead_ = true;
-    StopAllRoutines();  // the stroll and a flight under way end with him
-    FollowPlayer = false;
-    if (EnemyAnim) EnemyAnim->SetEnabled(false);
-    if (auto* audio = GetComponent<AudioSource>()) {
-        audio->volume = kDeathVolume;
-        if (EnemyDie) audio->PlayOneShot(EnemyDie);
-    }
-    if (naveagent) naveagent->SetEnabled(false);
+    DieInPlace();  // the stroll and a flight under way end with him
     if (Blood) Blood->SetActive(true);
     StartRoutine(Disappear());
 }
@@ -101,15 +65,6 @@ void Civilian::EnemyHit() {
 Routine Civilian::Disappear() {
     co_await WaitForSeconds{kCorpseTime};
     gameObject()->SetActive(false);
-}
-
-void Civilian::PlayerDied() {
-    FollowPlayer = false;
-    if (InState("Fire") || InState("Run")) {
-        SetAnimBool("Fire", false);
-        SetAnimBool("Run", false);
-        SetAnimBool("Idle", true);
-    }
 }
 
 void Civilian::Reflect(ClassBuilder<Civilian>& c) {

@@ -8,10 +8,10 @@
 
 #include <vector>
 
+#include "actors/PatrolWalker.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClipRef.h"
 #include "platform/navigation/NavMeshAgent.h"
-#include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Transform.h"
 #include "platform/scene/Reflection.h"
@@ -19,7 +19,7 @@
 
 namespace sniper {
 
-class Civilian : public Component {
+class Civilian : public PatrolWalker<Civilian> {
 public:
     Ref<Animator> EnemyAnim;                  ///< found when it first runs
     std::vector<Ref<Transform>> WalkingPoint; ///< patrol points, looped
@@ -49,18 +49,13 @@ public:
     void EnemyHit();
     /// The alarm: he flees to `Running`, once until he gets there.
     void AlertEnemy();
-    /// The player is down: a running civilian stands idle.
-    void PlayerDied();
+    // PlayerDied (the player is down: a running civilian stands idle) is the walker's.
 
     static void Reflect(ClassBuilder<Civilian>& c);
 
 private:
-    Routine StopAndMove();
     Routine Flee();
     Routine Disappear();
-    void HeadForPatrolPoint();
-    void SetAnimBool(const char* name, bool value);
-    bool InState(const char* state) const;
 
     bool dead_ = false;
 };

@@ -42,19 +42,6 @@ void HideFirstSprite(GameObject* root) {
 
 // --- helpers -------------------------------------------------------------------------------
 
-void Enemy::SetAnimBool(const char* name, bool value) {
-    if (EnemyAnim) EnemyAnim->SetBool(name, value);
-}
-
-bool Enemy::InState(const char* state) const { return EnemyAnim && EnemyAnim->CurrentStateName() == state; }
-
-void Enemy::HeadForPatrolPoint() {
-    if (WalkingPoint.empty() || !naveagent) return;
-    const int count = static_cast<int>(WalkingPoint.size());
-    if (currentwalkpoint < 0 || currentwalkpoint >= count) currentwalkpoint = 0;
-    if (Transform* point = WalkingPoint[currentwalkpoint].get()) naveagent->SetDestination(point->position());
-}
-
 void Enemy::FacePlayerTagged() {
     if (GameObject* player = GameObject::FindWithTag("Player")) transform()->LookAt(player->transform());
 }
@@ -62,27 +49,12 @@ void Enemy::FacePlayerTagged() {
 // --- patrol ----------------------------------------------------------------------------------
 
 void Enemy::Start() {
-    naveagent = GetComponent<NavMeshAgent>();
-    HeadForPatrolPoint();
+    StartPatrol();
     Player = FindPlayer(Player.get());
-    if (Animator* anim = GetComponentInChildren<Animator>()) EnemyAnim = anim;
 }
 
 void Enemy::OnTriggerEnter(Collider* other) {
     if (other && other->gameObject()->CompareTag("WalkPoint")) StartRoutine(StopAndMove());
-}
-
-// At a patrol point the gunman stands idle for a while, then walks on to the next point.
-// An alerted gunman no longer patrols.
-Routine Enemy::StopAndMove() {
-    if (FollowPlayer || WalkingPoint.empty()) co_return;
-    currentwalkpoint = (currentwalkpoint + 1) % static_cast<int>(WalkingPoint.size());
-    SetAnimBool("Idle", true);
-    if (naveagent) naveagent->SetEnabled(false);
-    co_await WaitForSeconds{kPauseAtPatrolPoint};
-    SetAnimBool("Idle", false);
-    if (naveagent) naveagent->SetEnabled(true);
-    HeadForPatrolPoint();
 }
 
 // --- chase -----------------------------------------------------------------------------------
@@ -145,24 +117,8 @@ void Enemy::FireBullet() {
 }
 
 void Enemy::EnemyHit() {
-    StopAllRoutines();
-    FollowPlayer = false;
-    if (EnemyAnim) EnemyAnim->SetEnabled(false);
-    if (auto* audio = GetComponent<AudioSource>()) {
-        audio->volume = kDeathVolume;
-        if (EnemyDie) audio->PlayOneShot(EnemyDie);
-    }
-    if (naveagent) naveagent->SetEnabled(false);
+    DieInPlace();
     HideFirstSprite(gameObject());
-}
-
-void Enemy::PlayerDied() {
-    FollowPlayer = false;
-    if (InState("Fire") || InState("Run")) {
-        SetAnimBool("Fire", false);
-        SetAnimBool("Run", false);
-        SetAnimBool("Idle", true);
-    }
 }
 
 void Enemy::Reflect(ClassBuilder<Enemy>& c) {

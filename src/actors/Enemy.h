@@ -12,10 +12,10 @@
 
 #include <vector>
 
+#include "actors/PatrolWalker.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClipRef.h"
 #include "platform/navigation/NavMeshAgent.h"
-#include "platform/object/Component.h"
 #include "platform/object/Math.h"
 #include "platform/object/Ref.h"
 #include "platform/object/Transform.h"
@@ -24,7 +24,7 @@
 
 namespace sniper {
 
-class Enemy : public Component {
+class Enemy : public PatrolWalker<Enemy> {
 public:
     Ref<Transform> OwnFirePoint;              ///< muzzle the bullets start from
     TemplateRef Bullet;                       ///< bullet instantiated per shot
@@ -53,8 +53,8 @@ public:
     void FireBullet();
     /// Death of this simple gunman: the pose freezes, the patrol and chase end.
     void EnemyHit();
-    /// The player is down: the chase ends and a firing or running gunman stands idle.
-    void PlayerDied();
+    // PlayerDied (the player is down: the chase ends and a firing or running gunman
+    // stands idle) is the walker's.
 
     /// Where a shot with draw `v` in [0, 1) is aimed, given the "Hit" point: the point
     /// itself below 0.5, else a near miss shifted on x and z by +1 (below 0.65) or -2.
@@ -66,11 +66,7 @@ protected:
     void AlertWithoutFiring();
 
 private:
-    Routine StopAndMove();
-    void HeadForPatrolPoint();
     void FacePlayerTagged();
-    void SetAnimBool(const char* name, bool value);
-    bool InState(const char* state) const;
 };
 
 }  // namespace sniper
