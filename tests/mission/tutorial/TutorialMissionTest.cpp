@@ -67,6 +67,11 @@ TEST_F(TutorialMissionTest, ZoomAimAtTheHeadAndFireKillsTheHackerAndWinsTheTutor
     Advance(1.5f);
     EXPECT_TRUE(Shown("HUD/CompletePanel"));
     EXPECT_EQ(Prefs().GetInt(keys::bc_coins), 1000 + 20);
+    // The panel's entrance starts the rows: reward first, then body shots, head shots, total.
+    EXPECT_TRUE(Shown("HUD/CompletePanel/Rows/MissionRewardRow"));
+    Advance(1.6f);
+    for (const char* row : {"BodyShotRow", "HeadShotRow", "TotalRow"})
+        EXPECT_TRUE(Shown(std::string("HUD/CompletePanel/Rows/") + row)) << row;
 }
 
 TEST_F(TutorialMissionTest, AMissedShotLeavesTheHackerStandingAndTheMissionOpen) {
