@@ -2,24 +2,16 @@
 // A mission trigger volume: three characters talk from the start and turn and run the
 // moment the decisive bullet flies through.
 
-#include "platform/animation/Animator.h"
-#include "platform/object/Component.h"
-#include "platform/object/Ref.h"
-#include "platform/scene/Reflection.h"
+#include "weapon/TurnAndRunTrigger.h"
 
 namespace sniper {
 
-class bullet_trigger : public Component {
+class bullet_trigger : public TurnAndRunTrigger {
 public:
-    Ref<Animator> anim1, anim2, anim3;  ///< the characters' animators
-
+    /// All three talk.
     void Start() override;
-    /// An object tagged "Bullet": "turn_run_0" on all three.
-    void OnTriggerEnter(Collider* other) override;
 
-    static void Reflect(ClassBuilder<bullet_trigger>& c) {
-        c.Field("anim1", &bullet_trigger::anim1).Field("anim2", &bullet_trigger::anim2).Field("anim3", &bullet_trigger::anim3);
-    }
+    static void Reflect(ClassBuilder<bullet_trigger>& c) { c.Base<TurnAndRunTrigger>(); }
 };
 
 }  // namespace sniper
