@@ -1,6 +1,7 @@
 #include "support/GameFixture.h"
 
 #include "app/Services.h"
+#include "platform/scene/ContentLibrary.h"
 
 namespace sniper::test {
 
@@ -24,6 +25,16 @@ GameFixture::~GameFixture() = default;
 GameObject* GameFixture::Load(const std::string& yaml) {
     std::vector<ContentError> errors;
     GameObject* root = engine.content().LoadObjectFromText(yaml, nullptr, &errors);
+    for (const auto& e : errors) ADD_FAILURE() << e.ToString();
+    return root;
+}
+
+GameObject* GameFixture::Spawn(const std::string& templateName) {
+    TemplateAsset* asset = engine.content().FindTemplate(templateName);
+    EXPECT_TRUE(asset) << "no template " << templateName;
+    if (!asset) return nullptr;
+    std::vector<ContentError> errors;
+    GameObject* root = engine.content().InstantiateTemplate(*asset, nullptr, &errors);
     for (const auto& e : errors) ADD_FAILURE() << e.ToString();
     return root;
 }

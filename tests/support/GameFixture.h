@@ -19,6 +19,9 @@ protected:
     /// Builds an object tree from YAML into the active scene; fails the test on any
     /// content error.
     GameObject* Load(const std::string& yaml);
+    /// Instantiates a template of the project's content by name into the active scene;
+    /// fails the test when there is no such template or on any content error.
+    GameObject* Spawn(const std::string& templateName);
     /// Loads a scene of content/scenes by name now, as a scene change would.
     void LoadScene(const std::string& name);
     GameObject* Find(const std::string& path) { return GameObject::Find(path, true); }

@@ -178,11 +178,6 @@ TEST_F(RifleZoomTest, BloodAppearsAtTheWoundAndOnlyTheSprayFades) {
     EXPECT_TRUE(Overlay("GroundBlood")->activeSelf());
 }
 
-}  // namespace
-}  // namespace sniper::test
-
-namespace sniper::test {
-namespace {
 
 TEST_F(RifleZoomTest, BadgeAndSprayStillFadeWhenTheDecisiveShotHidesTheGun) {
     ASSERT_NE(LoadMission(), nullptr);
@@ -207,11 +202,6 @@ TEST_F(RifleZoomTest, BadgeAndSprayStillFadeWhenTheDecisiveShotHidesTheGun) {
     EXPECT_TRUE(Overlay("GroundBlood")->activeSelf());
 }
 
-}  // namespace
-}  // namespace sniper::test
-
-namespace sniper::test {
-namespace {
 
 TEST_F(RifleZoomTest, ArmedUnderTheMissionHudTheGunTakesItsSliderScopeAndCounter) {
     Load(R"Y(

@@ -18,16 +18,6 @@ namespace sniper::test {
 
 class BehaviourFixture : public GameFixture {
 protected:
-    /// Instantiates a template of the project's content; fails the test on content errors.
-    GameObject* Spawn(const std::string& name) {
-        TemplateAsset* asset = engine.content().FindTemplate(name);
-        EXPECT_TRUE(asset) << name;
-        if (!asset) return nullptr;
-        std::vector<ContentError> errors;
-        GameObject* root = engine.content().InstantiateTemplate(*asset, nullptr, &errors);
-        for (const auto& e : errors) ADD_FAILURE() << e.ToString();
-        return root;
-    }
     /// A standing human actor, started (one frame run).
     Behaviour_AI* Human() {
         GameObject* go = Spawn("fixture_actor_human");

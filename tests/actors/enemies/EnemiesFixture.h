@@ -67,17 +67,6 @@ protected:
         mode_selection_script::game_mode_number = 0;
     }
 
-    /// Instantiates a template of the project's content; fails the test on content errors.
-    GameObject* Spawn(const std::string& name) {
-        TemplateAsset* asset = engine.content().FindTemplate(name);
-        EXPECT_TRUE(asset) << name;
-        if (!asset) return nullptr;
-        std::vector<ContentError> errors;
-        GameObject* root = engine.content().InstantiateTemplate(*asset, nullptr, &errors);
-        for (const auto& e : errors) ADD_FAILURE() << e.ToString();
-        return root;
-    }
-
     /// Gives `anim` the graph written in `text`.
     static void UseGraph(Animator* anim, const char* text) {
         ASSERT_TRUE(anim);

@@ -52,11 +52,7 @@ protected:
     void StartMission(int mode, int index) {
         mode_selection_script::game_mode_number = mode;
         Prefs().SetInt(mode == kBrave ? keys::level_num_brave : keys::level_num, index);
-        TemplateAsset* asset = engine.content().FindTemplate("fixture_levelai_mission");
-        ASSERT_TRUE(asset);
-        std::vector<ContentError> errors;
-        root = engine.content().InstantiateTemplate(*asset, nullptr, &errors);
-        for (const auto& e : errors) ADD_FAILURE() << e.ToString();
+        root = Spawn("fixture_levelai_mission");
         ASSERT_TRUE(root);
         Frames(1);
         alarm = root->transform()->Find("Referee")->gameObject()->GetComponent<LevelAIScript>();
