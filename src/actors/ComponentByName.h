@@ -8,6 +8,7 @@
 //
 // None of these is meant for per-frame paths: they run on hits, deaths and panel steps.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -71,27 +72,38 @@ inline float FloatField(const Component* c, std::string_view field, float fallba
     return !text.empty() && ParseFloat(text, v) ? v : fallback;
 }
 
+/// Finds the object a reference field's text names, for `SetField`.
+using ObjectResolver = std::function<GameObject*(const std::string& path)>;
+
 namespace detail {
-/// Reads a plain scalar into a field; references cannot be resolved this way.
+/// Reads a scalar into a field; a reference is resolved by `resolve`, or refused without one.
 class ScalarContext final : public LoadContext {
 public:
+    explicit ScalarContext(ObjectResolver resolve) : resolve_(std::move(resolve)) {}
     bool failed = false;
     void Error(const ContentNode&, std::string) override { failed = true; }
-    void ResolveObject(const ContentNode&, std::string, std::function<void(GameObject*)>) override { failed = true; }
+    void ResolveObject(const ContentNode&, std::string path, std::function<void(GameObject*)> assign) override {
+        if (resolve_) assign(resolve_(path));
+        else failed = true;
+    }
     TemplateAsset* FindTemplate(const ContentNode&, std::string_view) override { return nullptr; }
+
+private:
+    ObjectResolver resolve_;
 };
 }  // namespace detail
 
-/// Writes a scalar designer field (int, float, bool, string, enum) of `c` from text;
-/// false when `c` is absent, has no such field or the text does not fit it.
-inline bool SetField(Component* c, std::string_view field, std::string text) {
+/// Writes a designer field of `c` from text: a scalar (int, float, bool, string, enum) or,
+/// given `resolve`, an object reference; false when `c` is absent, has no such field or
+/// the text does not fit it.
+inline bool SetField(Component* c, std::string_view field, std::string text, ObjectResolver resolve = {}) {
     if (!c || !c->Class()) return false;
     const FieldInfo* f = c->Class()->FindField(field);
     if (!f || !f->load) return false;
     ContentNode node;
     node.kind = ContentNode::Kind::Scalar;
     node.scalar = std::move(text);
-    detail::ScalarContext ctx;
+    detail::ScalarContext ctx(std::move(resolve));
     f->load(*c, node, ctx);
     return !ctx.failed;
 }

@@ -45,26 +45,10 @@ Component* LevelSelection() {
 
 /// Writes one designer field of another screen from text; an object reference is given
 /// as the object's path and resolved at once.
-class ImmediateContext final : public LoadContext {
-public:
-    bool failed = false;
-    void Error(const ContentNode&, std::string) override { failed = true; }
-    void ResolveObject(const ContentNode&, std::string path, std::function<void(GameObject*)> assign) override {
-        assign(path.empty() ? nullptr : GameObject::Find(path, true));
-    }
-    TemplateAsset* FindTemplate(const ContentNode&, std::string_view) override { return nullptr; }
-};
-
 bool SetFieldResolved(Component* c, std::string_view field, std::string text) {
-    if (!c || !c->Class()) return false;
-    const FieldInfo* f = c->Class()->FindField(field);
-    if (!f || !f->load) return false;
-    ContentNode node;
-    node.kind = ContentNode::Kind::Scalar;
-    node.scalar = std::move(text);
-    ImmediateContext ctx;
-    f->load(*c, node, ctx);
-    return !ctx.failed;
+    return byname::SetField(c, field, std::move(text), [](const std::string& path) {
+        return path.empty() ? nullptr : GameObject::Find(path, true);
+    });
 }
 
 /// The object held in an object field of another screen, or nullptr.

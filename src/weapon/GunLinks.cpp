@@ -22,21 +22,6 @@ namespace sniper::gunlinks {
 
 namespace {
 
-/// Hands a fixed object to a field reader in place of a path to resolve.
-class AssignContext final : public LoadContext {
-public:
-    explicit AssignContext(GameObject* target) : target_(target) {}
-    bool failed = false;
-    void Error(const ContentNode&, std::string) override { failed = true; }
-    void ResolveObject(const ContentNode&, std::string, std::function<void(GameObject*)> assign) override {
-        assign(target_);
-    }
-    TemplateAsset* FindTemplate(const ContentNode&, std::string_view) override { return nullptr; }
-
-private:
-    GameObject* target_;
-};
-
 /// A reference field's text: "Root/Child" for an object, "Root/Child#Class" for a component.
 std::string RefText(const Component* c, std::string_view field) {
     std::string text = byname::FieldText(c, field);
@@ -81,13 +66,9 @@ Component* ComponentField(const Component* c, std::string_view field) {
 bool SetObjectField(Component* c, std::string_view field, GameObject* go) {
     if (!c || !c->Class()) return false;
     const FieldInfo* f = c->Class()->FindField(field);
-    if (!f || !f->load || f->typeName != "object") return false;
-    ContentNode node;
-    node.kind = ContentNode::Kind::Scalar;
-    node.scalar = go ? go->name() : "none";
-    AssignContext ctx(go);
-    f->load(*c, node, ctx);
-    return !ctx.failed;
+    if (!f || f->typeName != "object") return false;
+    // The object itself stands in for the path it would be found by.
+    return byname::SetField(c, field, go ? go->name() : "none", [go](const std::string&) { return go; });
 }
 
 // --- the mission -------------------------------------------------------------------------
