@@ -48,6 +48,19 @@ inline Component* Find(std::string_view cls) {
     return nullptr;
 }
 
+/// The first component of class `cls` in the loaded scenes: an enabled one on an active
+/// object first, failing that one switched off or on an inactive object.
+inline Component* FindAny(std::string_view cls) {
+    if (!ClassNamed(cls)) return nullptr;
+    Component* fallback = nullptr;
+    for (Component* c : FindObjectsOfType<Component>(true)) {
+        if (!Is(c, cls)) continue;
+        if (c->IsActiveAndEnabled()) return c;
+        if (!fallback) fallback = c;
+    }
+    return fallback;
+}
+
 /// Calls method `method` of `c` with `arg`; false when `c` is absent or has no such method.
 inline bool Call(Component* c, std::string_view method, const CallArg& arg = {}) {
     if (!c || !c->Class()) return false;

@@ -114,16 +114,7 @@ constexpr const Reaction* Row(const Reaction (&table)[K], int mission) {
 /// A mission's level script by its class, the running one first. Absent while the mission
 /// (or the class) has none. when level_16, level_20, Level22Work, Level27Work, Level28Work
 /// and Level3Work exist: each reached through its header and published instance.
-Component* LevelScript(std::string_view cls) {
-    if (!byname::ClassNamed(cls)) return nullptr;
-    Component* fallback = nullptr;
-    for (Component* c : FindObjectsOfType<Component>(true)) {
-        if (!byname::Is(c, cls)) continue;
-        if (c->IsActiveAndEnabled()) return c;
-        if (!fallback) fallback = c;
-    }
-    return fallback;
-}
+Component* LevelScript(std::string_view cls) { return byname::FindAny(cls); }
 
 Component* Level28Script() {
     GameObject* holder = GameObject::Find(LevelAIScript::kLevel28Script);

@@ -31,14 +31,11 @@ std::string RefText(const Component* c, std::string_view field) {
 }  // namespace
 
 Component* FindByClass(std::string_view cls, bool includeDisabled) {
+    if (includeDisabled) return byname::FindAny(cls);
     if (!byname::ClassNamed(cls)) return nullptr;
-    Component* fallback = nullptr;
-    for (Component* c : FindObjectsOfType<Component>(includeDisabled)) {
-        if (!byname::Is(c, cls)) continue;
-        if (c->IsActiveAndEnabled()) return c;
-        if (!fallback) fallback = c;
-    }
-    return includeDisabled ? fallback : nullptr;
+    for (Component* c : FindObjectsOfType<Component>())
+        if (c->IsActiveAndEnabled() && byname::Is(c, cls)) return c;
+    return nullptr;
 }
 
 Component* FindInChildren(const GameObject* root, std::string_view cls) {
