@@ -38,13 +38,6 @@ Component* FindByClass(std::string_view cls, bool includeDisabled) {
     return nullptr;
 }
 
-Component* FindInChildren(const GameObject* root, std::string_view cls) {
-    if (!root || !byname::ClassNamed(cls)) return nullptr;
-    for (Component* c : root->GetComponentsInChildren<Component>(true))
-        if (byname::Is(c, cls)) return c;
-    return nullptr;
-}
-
 GameObject* ObjectField(const Component* c, std::string_view field) {
     std::string text = RefText(c, field);
     if (text.empty()) return nullptr;

@@ -25,8 +25,6 @@ namespace sniper::gunlinks {
 /// active objects come first; with `includeDisabled`, a disabled or inactive one is
 /// returned when no live one exists.
 Component* FindByClass(std::string_view cls, bool includeDisabled = false);
-/// The first component of class `cls` on `root` or below it (inactive ones included).
-Component* FindInChildren(const GameObject* root, std::string_view cls);
 /// The object held by reference field `field` of `c` (an object or component field).
 GameObject* ObjectField(const Component* c, std::string_view field);
 /// The component held by component field `field` of `c`.

@@ -55,12 +55,12 @@ components:
   - BoxCollider: { size: [200, 0.2, 200] }
 )Y");
     ASSERT_NE(ground, nullptr);
-    GameObject* aim = Load(R"Y(
+    ASSERT_NE(Load(R"Y(
 name: MortarAim
 children:
   - name: Marker
     position: [0, 0.3, 0]
-)Y");
+)Y"), nullptr);
     GunMecanim* g = gun();
     g->this_is_mortor = true;
     g->aim_of_mortor = Find("MortarAim/Marker");
