@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "actors/Enemy.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
@@ -81,6 +82,25 @@ TEST_F(BulletCamParts, TheTalkersTurnAndRunWhenTheBulletFliesThroughTheirVolume)
         Destroy(street);
         Frames(1);
     }
+}
+
+TEST_F(BulletCamParts, TheWhizVolumeAlertsItsGunmanOnlyWhenTheBulletFliesThrough) {
+    Load(R"(
+name: Street
+children:
+  - { name: Gunman, components: [ { Animator: {} }, { Enemy: {} } ] }
+  - name: Volume
+    position: [0, 1, 5]
+    components:
+      - BoxCollider: { isTrigger: true, size: [2, 2, 1] }
+      - bullet_hit_alert: { enemy: Gunman }
+)");
+    Frames(1);
+    Enemy* gunman = Find("Street/Gunman")->GetComponent<Enemy>();
+    Destroy(Fly("Untagged"));
+    EXPECT_FALSE(gunman->FollowPlayer);
+    Destroy(Fly("Bullet"));
+    EXPECT_TRUE(gunman->FollowPlayer) << "alerted: it turns on the player and gives chase";
 }
 
 TEST_F(BulletCamParts, MissionTwosGoalSwapsBackAndItsCharactersRunOffAtSpeedFour) {
