@@ -42,7 +42,7 @@ TEST_F(Combat, TheMuzzleFlashBlinksEveryFifteenHundredthsFromOneSecondAfterTheOr
     Until(4.0f);
     EXPECT_TRUE(ai->IsInvoking("OnMuzzle") || ai->IsInvoking("OffMuzzle"));
     Frames(2);
-    EXPECT_EQ(anim->CurrentStateName(), "Shoot");
+    EXPECT_EQ(anim->CurrentStateName(), "shooting_standing");
 }
 
 TEST_F(Combat, ASecondOrderToFireKeepsOneBlinkingRhythm) {
@@ -103,7 +103,7 @@ TEST_F(Combat, CoverAndFireCycleTwoSecondsFiringFourBehindCover) {
     Until(2.1f);
     EXPECT_FALSE(anim->GetBool("Cover"));
     EXPECT_TRUE(anim->GetBool("Shoot"));
-    EXPECT_EQ(anim->CurrentStateName(), "Shoot");
+    EXPECT_EQ(anim->CurrentStateName(), "shooting_standing");
     EXPECT_FALSE(Flashing());
     Until(3.1f);
     EXPECT_TRUE(Flashing());

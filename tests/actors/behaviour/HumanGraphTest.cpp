@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Behaviour, Poses, ::testing::Values(
     PoseCase{"panic then run", {"panic_fun", "run_fun"}, "Run"},
     PoseCase{"going back", {"goback_fun"}, "Run"},
     PoseCase{"take cover", {"run_fun", "take_cover_enemy"}, "Cover"},
-    PoseCase{"shoot", {"walk_fun", "shoot_at_player"}, "Shoot"},
-    PoseCase{"panic then shoot", {"panic_fun", "idle_fun", "shoot_at_player"}, "Shoot"},
+    PoseCase{"shoot", {"walk_fun", "shoot_at_player"}, "shooting_standing"},
+    PoseCase{"panic then shoot", {"panic_fun", "idle_fun", "shoot_at_player"}, "shooting_standing"},
     PoseCase{"back from the bullet camera", {"walk_slow_fun", "wait_for_bullet_fun", "move"}, "Walk"},
     PoseCase{"scripted death", {"walk_fun", "passive_enemy_death_fun", "walk_slow_fun"}, "DeathAnim1"}));
 // clang-format on

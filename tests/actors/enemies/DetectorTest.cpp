@@ -17,8 +17,6 @@ protected:
         ASSERT_TRUE(Spawn("fixture_enemy_yard"));
         gunman = Find("fixture_enemy_yard(Clone)/Gunman")->GetComponent<Enemy>();
         sentry = Find("fixture_enemy_yard(Clone)/Sentry")->GetComponent<Enemy>();
-        UseGraph(gunman->GetComponent<Animator>(), kGunmanGraph);
-        UseGraph(sentry->GetComponent<Animator>(), kGunmanGraph);
         Frames(1);
     }
     std::size_t Shots() { return trace.Count("sound", {{"clip", "shot"}}); }

@@ -19,27 +19,6 @@
 
 namespace sniper::test {
 
-/// A gunman's graph: "Fire" from anywhere, "Run" when the fire stops, "Idle" when told.
-inline const char* kGunmanGraph = R"(
-controller: TestGunman
-parameters:
-  Idle: bool
-  Walk: bool
-  Run: bool
-  Fire: bool
-defaultState: Idle
-states:
-  - { name: Idle, length: 1, loop: true }
-  - { name: Fire, length: 0.5, loop: true }
-  - { name: Run, length: 0.7, loop: true }
-transitions:
-  - { from: Any State, to: Fire, conditions: [ { param: Fire } ] }
-  - { from: Fire, to: Idle, conditions: [ { param: Fire, is: false }, { param: Idle } ] }
-  - { from: Fire, to: Run, conditions: [ { param: Fire, is: false }, { param: Idle, is: false } ] }
-  - { from: Run, to: Idle, conditions: [ { param: Idle } ] }
-  - { from: Idle, to: Run, conditions: [ { param: Run } ] }
-)";
-
 /// A rifleman's graph: standing to shoot unless told to hold.
 inline const char* kRiflemanGraph = R"(
 controller: TestRifleman

@@ -19,7 +19,6 @@ protected:
         ASSERT_TRUE(yard);
         gunman = Find("fixture_enemy_yard(Clone)/Gunman")->GetComponent<Enemy>();
         ASSERT_TRUE(gunman);
-        UseGraph(gunman->GetComponent<Animator>(), kGunmanGraph);
         player = Find("fixture_enemy_yard(Clone)/PlayerRig");
         Frames(1);
     }
@@ -158,7 +157,7 @@ TEST_F(GunmanTest, PlayerDeathStandsAFiringGunmanIdle) {
 }
 
 TEST_F(GunmanTest, PlayerDeathLeavesAGunmanInAnyOtherPoseAsHeIs) {
-    ASSERT_EQ(Anim()->CurrentStateName(), "Idle");
+    ASSERT_EQ(Anim()->CurrentStateName(), "Walk") << "on his patrol";
     gunman->PlayerDied();
     EXPECT_FALSE(Anim()->GetBool("Idle"));
 }
