@@ -26,11 +26,10 @@ namespace sniper {
 namespace {
 
 // --- the other menu screens ----------------------------------------------------------------
-// The level selection (MyLevelSelection) and the menu's panel fields (MainMenu's
-// currentPanel, LevelSelection, loading_panel) are not built yet: they are reached through
-// their class and designer field names, so every step below works as soon as the screen
-// and its field are in the scene, and does nothing while they are not. These run on
-// button presses only, never per frame.
+// The level selection (MyLevelSelection) is not built yet: it is reached through its class
+// and designer field names, so every step below works as soon as the screen is in the
+// scene, and does nothing while it is not. These run on button presses only, never per
+// frame.
 
 constexpr const char* kLevelSelection = "MyLevelSelection";
 
@@ -41,14 +40,6 @@ Component* LevelSelection() {
     for (Component* c : FindObjectsOfType<Component>(true))
         if (byname::Is(c, kLevelSelection)) return c;
     return nullptr;
-}
-
-/// Writes one designer field of another screen from text; an object reference is given
-/// as the object's path and resolved at once.
-bool SetFieldResolved(Component* c, std::string_view field, std::string text) {
-    return byname::SetField(c, field, std::move(text), [](const std::string& path) {
-        return path.empty() ? nullptr : GameObject::Find(path, true);
-    });
 }
 
 /// The object held in an object field of another screen, or nullptr.
@@ -68,16 +59,9 @@ void PlayClickSound() {
     if (SoundControllerGamePlay::instance) SoundControllerGamePlay::instance->PlayClickSound();
 }
 
-/// The menu's panel switch: the current panel goes, `panelField` of the menu comes.
-// when MainMenu has its panel fields (currentPanel, LevelSelection): use them directly
-void ChangeMenuPanel(std::string_view panelField) {
-    Component* menu = MainMenu::instance.get();
-    GameObject* panel = ObjectField(menu, panelField);
-    if (!panel) return;
-    PlayClickSound();
-    SetActive(ObjectField(menu, "currentPanel"), false);
-    SetFieldResolved(menu, "currentPanel", panel->Path());
-    panel->SetActive(true);
+/// The menu's panel switch to its level selection.
+void ShowMenuLevelSelection() {
+    if (MainMenu* menu = MainMenu::instance.get()) menu->ChangePanel(menu->LevelSelection.get());
 }
 
 // --- the looks of a tab ------------------------------------------------------------------
@@ -228,7 +212,7 @@ void mode_selection_script::RefreshUnlockedTabLooks() {
 // --- opening a mode -------------------------------------------------------------------------
 
 void mode_selection_script::OpenLevelList(int mode) {
-    ChangeMenuPanel("LevelSelection");
+    ShowMenuLevelSelection();
     Component* levels = LevelSelection();
     if (!levels) return;
     SetActive(ObjectField(levels, "campaign_mode_panel"), mode == kCampaign);
@@ -278,8 +262,7 @@ void mode_selection_script::open_zombie_mode_fun() {
 
 void mode_selection_script::play_zombie_game() {
     RenderSettings::Current().fog = false;
-    // when MainMenu has loading_panel: use it directly
-    SetActive(ObjectField(MainMenu::instance.get(), "loading_panel"), true);
+    if (MainMenu::instance) SetActive(MainMenu::instance->loading_panel.get(), true);
     if (Prefs().GetFloat(keys::sound) == 1.0f) AudioListener::SetVolume(0.0f);
     StopAllRoutines();
     _scene_name = kZombieScene;

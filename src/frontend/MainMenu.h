@@ -1,14 +1,16 @@
 #pragma once
-// The menu scene's screen controller. This holds the part that other scenes rely on:
-// the class-wide flag that decides which panel the menu opens on, the well-known
-// instance, and the way out of the game. The panels, their navigation, balances,
-// volumes and rewards build on it.
+// The menu scene's screen controller. This holds the part that other scenes and screens
+// rely on: the class-wide flag that decides which panel the menu opens on, the well-known
+// instance, the panel switch that all forward navigation goes through, the opening panel,
+// and the way out of the game. The balances, volumes, day counter and rewards build on it.
 
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 #include "platform/scene/Reflection.h"
 
 namespace sniper {
+
+class GameObject;
 
 class MainMenu : public Component {
 public:
@@ -20,14 +22,36 @@ public:
     /// The well-known instance, published when it wakes (when there is none).
     static inline Ref<MainMenu> instance;
 
+    Ref<GameObject> currentPanel;          ///< the panel shown by ChangePanel
+    Ref<GameObject> mainMenuPanel;         ///< the main menu itself
+    Ref<GameObject> gunSelectionPanel;     ///< gun selection and upgrades
+    Ref<GameObject> mode_selection_panel;  ///< the four play modes
+    Ref<GameObject> LevelSelection;        ///< the mission lists of a mode
+    Ref<GameObject> loading_panel;         ///< shown while a mission scene loads
+
     void Awake() override;
+    /// Normal speed, the scene's reflection by tier, the opening panel (main menu or level
+    /// selection, as `menuPanel` says, which is then cleared) and the first volumes.
+    void Start() override;
     void OnDestroy() override;
+
+    /// Forward navigation: the click sound, the current panel goes, `panel` becomes the
+    /// current one and shows. An absent panel changes nothing.
+    void ChangePanel(GameObject* panel);
 
     /// The quit confirmation: removes the ad facade's object, leaves for "QuitScene"
     /// (which closes the application) and hides the banners.
     void YesQuit();
 
-    static void Reflect(ClassBuilder<MainMenu>& c) { c.Method("YesQuit", &MainMenu::YesQuit); }
+    static void Reflect(ClassBuilder<MainMenu>& c) {
+        c.Field("currentPanel", &MainMenu::currentPanel)
+            .Field("mainMenuPanel", &MainMenu::mainMenuPanel)
+            .Field("gunSelectionPanel", &MainMenu::gunSelectionPanel)
+            .Field("mode_selection_panel", &MainMenu::mode_selection_panel)
+            .Field("LevelSelection", &MainMenu::LevelSelection)
+            .Field("loading_panel", &MainMenu::loading_panel)
+            .Method("YesQuit", &MainMenu::YesQuit);
+    }
 };
 
 }  // namespace sniper
