@@ -88,7 +88,12 @@ void SuspenseMusic() {
 
 void CountShotForAnalytics() { MissionStats::numberOfBulletsFired += 1; }
 
-bool InTutorial() { return Prefs().GetInt(keys::GameStates) == 0; }
+bool InTutorial() {
+    // A replay of the tutorial mission after it was once completed is a normal mission for
+    // the banners, even while "GameStates" still waits for the Next press.
+    if (GameStat* referee = GameStat::instance.get()) return referee->tutorial;
+    return Prefs().GetInt(keys::tutorial_level) == 0;
+}
 
 void HideBanners() {
     // when AdsManager_Mediation exists: called through its header; _ads_manager has no banner hiding.

@@ -45,7 +45,8 @@ bool BulletLimitReached(int fired);
 void SuspenseMusic();
 /// Counts one shot for the mission's analytics.
 void CountShotForAnalytics();
-/// The tutorial mission is being played ("GameStates" still 0).
+/// This scene plays the first-run tutorial, as the mission referee decided when it started
+/// (no referee: no mission has been completed yet).
 bool InTutorial();
 /// The ad client hides every banner / shows the small banner at the top.
 void HideBanners();

@@ -107,25 +107,40 @@ TEST_F(RifleZoomTest, AfterAZoomOutTheScopePopsInAFifthOfASecondAfterZoomingIn) 
     EXPECT_EQ(scope->localScale(), (Vector3{1.1f, 1.1f, 1.1f}));
 }
 
-TEST_F(RifleZoomTest, OutsideTheTutorialZoomingInDropsTheBannerAndZoomingOutWantsItBack) {
-    Prefs().SetInt(keys::GameStates, 3);
-    ASSERT_NE(LoadMission(), nullptr);
-    GunMecanim* g = gun();
-    zoomSlider()->SetValue(-20);
-    EXPECT_FALSE(g->isBannerShow);
-    zoomSlider()->SetValue(-40);
-    EXPECT_TRUE(g->isBannerShow);
-}
+struct BannerCase {
+    const char* name;
+    int tutorialLevel;  // stored "tutorial_level" when the mission starts
+    int gameStates;     // stored "GameStates"
+    bool withReferee;   // the mission scene has its referee
+    bool bannersMove;   // zooming hides the banners and zooming out wants the top one back
+};
 
-TEST_F(RifleZoomTest, InTheTutorialZoomingLeavesTheBannersAlone) {
-    Prefs().SetInt(keys::GameStates, 0);
-    ASSERT_NE(LoadMission(), nullptr);
-    GunMecanim* g = gun();
-    zoomSlider()->SetValue(-20);
-    EXPECT_TRUE(g->isBannerShow);
-    g->isBannerShow = false;
-    zoomSlider()->SetValue(-40);
-    EXPECT_FALSE(g->isBannerShow);
+// The first-run tutorial is the one mission whose zoom leaves the banners alone; a replay of
+// the tutorial mission after completing it (Next not yet pressed) is an ordinary mission.
+TEST_F(RifleZoomTest, OnlyTheFirstRunTutorialZoomLeavesTheBannersAlone) {
+    const BannerCase cases[] = {
+        {"normal play", 1, 3, true, true},
+        {"tutorial completed, Next not pressed", 1, 0, true, true},
+        {"first-run tutorial", 0, 0, true, false},
+        {"no referee, nothing completed yet", 0, 3, false, false},
+        {"no referee, a mission completed", 1, 0, false, true},
+    };
+    for (const BannerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs().SetInt(keys::tutorial_level, c.tutorialLevel);
+        Prefs().SetInt(keys::GameStates, c.gameStates);
+        GameObject* referee = c.withReferee ? Load("name: Referee\ncomponents:\n  - GameStat: {}\n") : nullptr;
+        ASSERT_NE(LoadMission(), nullptr);
+        GunMecanim* g = gun();
+        zoomSlider()->SetValue(-20);
+        EXPECT_EQ(g->isBannerShow, !c.bannersMove);
+        g->isBannerShow = false;
+        zoomSlider()->SetValue(-40);
+        EXPECT_EQ(g->isBannerShow, c.bannersMove);
+        Destroy(mission);
+        if (referee) Destroy(referee);
+        Frames(1);
+    }
 }
 
 TEST_F(RifleZoomTest, SwitchingTheGunOffOrOnEndsTheZoomFlag) {
