@@ -256,7 +256,7 @@ void UIManager::StartBtnBriefingPanel() {
     if (briefing) Show(briefing->player, true);
     if (commands) commands->indicator_work_fun();
     Invoke("TurnOnHUD", kControlsDelay);
-    AnalyticCounters::totalTimeTakenByLevel = static_cast<int>(std::trunc(Time::time()));
+    MissionStats::totalTimeTakenByLevel = static_cast<int>(std::trunc(Time::time()));
 }
 
 void UIManager::TurnOnHUD() { Show(controllerPanel, true); }
@@ -385,7 +385,7 @@ void UIManager::LevelFail() {
     Write(failReason, stated.empty() ? std::string(kDefaultFailReason) : stated);
 
     if (SoundControllerGamePlay::instance) SoundControllerGamePlay::instance->playLevelFailed();
-    ++AnalyticCounters::totalNumberOfFailed;
+    ++MissionStats::totalNumberOfFailed;
 
     Show(controllerPanel, false);
     Show(gunCameraaa, false);
