@@ -3,7 +3,10 @@
 #include "ads/_ads_manager.h"
 #include "core/AdRequests.h"
 #include "core/GameProgress.h"
+#include "core/StoredKeys.h"
 #include "mission/SoundControllerGamePlay.h"
+#include "platform/analytics/EngineAnalytics.h"
+#include "platform/engine/Engine.h"
 #include "platform/camera/RenderSettings.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
@@ -16,6 +19,10 @@ namespace sniper {
 
 void MainMenu::Awake() {
     if (!instance) instance = this;
+    // The entry event is sent until the player has opened the campaign once.
+    if (Prefs().GetInt(keys::camp_start_hand) != 1) EngineAnalytics::Send("Menu_enter", {{"start", 1}});
+    Time::SetTimeScale(1.0f);
+    adrequests::HideLargeBanner();
 }
 
 void MainMenu::Start() {

@@ -29,6 +29,8 @@ public:
     Ref<GameObject> LevelSelection;        ///< the mission lists of a mode
     Ref<GameObject> loading_panel;         ///< shown while a mission scene loads
 
+    /// Publishes the menu, sends its entry event while the campaign was never opened
+    /// from the mode selection ("camp_start_hand" not 1), normal speed, no large banner.
     void Awake() override;
     /// Normal speed, the scene's reflection by tier, the opening panel (main menu or level
     /// selection, as `menuPanel` says, which is then cleared) and the first volumes.

@@ -49,10 +49,15 @@ TEST_P(ProgressAdvanceTest, OnlyTheNewestMissionMovesProgressOn) {
     if (keys::ProgressKey(c.mode)) Prefs().SetInt(keys::ProgressKey(c.mode), c.progress);
 
     EXPECT_EQ(progress::AdvanceModeProgress(c.mode), c.expected != c.progress);
-    if (keys::ProgressKey(c.mode)) EXPECT_EQ(Prefs().GetInt(keys::ProgressKey(c.mode)), c.expected);
+    if (keys::ProgressKey(c.mode)) {
+        EXPECT_EQ(Prefs().GetInt(keys::ProgressKey(c.mode)), c.expected);
+    }
     // The other modes' progress never moves.
-    for (int other = 0; other < 3; ++other)
-        if (other != c.mode) EXPECT_EQ(Prefs().GetInt(keys::ProgressKey(other)), 0);
+    for (int other = 0; other < 3; ++other) {
+        if (other != c.mode) {
+            EXPECT_EQ(Prefs().GetInt(keys::ProgressKey(other)), 0);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ProgressAdvanceTest,

@@ -72,6 +72,17 @@ TEST_F(MenuOpeningTest, TheMenuRunsAtNormalSpeedAndGivesTheFirstVolumes) {
     EXPECT_FLOAT_EQ(Prefs().GetFloat(keys::sound), 1.0f);
 }
 
+TEST_F(MenuOpeningTest, TheMenuAnnouncesItsEntryUntilTheCampaignHasBeenOpened) {
+    Menu();
+    EXPECT_EQ(trace.Count("analytics", {{"name", "Menu_enter"}}), 1u);
+}
+
+TEST_F(MenuOpeningTest, AfterTheCampaignWasOpenedTheMenuEntryIsNotAnnounced) {
+    Prefs().SetInt(keys::camp_start_hand, 1);
+    Menu();
+    EXPECT_EQ(trace.Count("analytics", {{"name", "Menu_enter"}}), 0u);
+}
+
 struct ReflectionCase {
     DeviceCalliber tier;
     bool kept;
