@@ -75,6 +75,16 @@ TEST_F(GameStatHudTest, AWinBringsUpTheCompletePanelAndLaterItsButtons) {
     EXPECT_TRUE(Active("TestHUD/TopBar"));
 }
 
+TEST_F(GameStatHudTest, AWinPutsAwayTheGunViewTheFailPanelAndTheControlsAtOnce) {
+    GameObject* gunView = Load("name: TestGunView\n");
+    GameStat::instance->GunView = gunView;
+    Find("TestHUD/Fail")->SetActive(true);
+    GameStat::instance->CompleteFun();
+    EXPECT_FALSE(gunView->activeSelf());
+    EXPECT_FALSE(Active("TestHUD/Fail"));
+    EXPECT_FALSE(Active("TestHUD/Controller"));
+}
+
 TEST_F(GameStatHudTest, TheFailureTheHudShowedBlocksALaterWin) {
     GameStat::instance->MainFail();
     Advance(1.5f);
