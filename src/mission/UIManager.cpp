@@ -118,8 +118,7 @@ void UIManager::Awake() {
     isFailed = false;
 
     // The last campaign missions have no briefing to read: play starts by itself (the
-    // start is scheduled when the HUD first runs: a component that has only woken cannot
-    // schedule yet).
+    // start is scheduled when the HUD first runs).
     autoStart_ = CurrentMode() == mode_selection_script::kCampaign &&
                  Prefs().GetInt(keys::level_num) > kAutoStartAfterLevel;
     if (autoStart_) {
