@@ -64,9 +64,13 @@ TEST_F(LaunchFlowTest, ASecondLaunchWritesNothingNewAndPlaysTheTutorialAgain) {
 }
 
 TEST_F(LaunchFlowTest, AReturningPlayerGoesToTheMenu) {
-    ASSERT_EQ(run.Play("pref GameStates int 3\nuntil scene name=Menu Scene within 12\n"), app::kRunOk)
+    ASSERT_EQ(run.Play("pref GameStates int 3\nuntil scene name=Menu Scene within 12\n"
+                       "until active path=Canvas/MainMenuPanel value=true within 1\n"),
+              app::kRunOk)
         << run.errors() << run.Dump();
     EXPECT_NEAR(TimeOf(run.First("scene", {{"name", "Menu Scene"}})), 9.0, 0.1);
+    EXPECT_EQ(run.First("active", {{"path", "Canvas/LevelSelection"}, {"value", "true"}}), nullptr)
+        << "opens on the main panel, not the level selection";
     EXPECT_EQ(run.First("scene", {{"name", "MyLevels"}}), nullptr);
     EXPECT_EQ(run.First("analytics", {{"name", "Level_tutorial_start"}}), nullptr);
     EXPECT_EQ(run.Store()->GetInt("GameStates"), 3);
