@@ -2,11 +2,12 @@
 // scene: a 100 x 100 m floor with 40 crates and 6 long walls.
 //
 // Budgets: a build is a load-time cost (a scene load or a template instantiated) and must
-// stay under 50 ms; the agents' step runs every frame and must stay under 0.5 ms for 50
+// stay under 20 ms of wall time (its tiles are voxelised on a few threads); the agents' step runs every frame and must stay under 0.5 ms for 50
 // walking agents; planning one walk across the whole floor must stay under 0.2 ms.
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,8 @@ void AddObstacle(const std::string& name, const Vector3& at, const Vector3& size
 
 /// The street: the floor, a grid of crates (some turned) and walls with gaps.
 struct Street {
-    Street() {
-        InstallNavigation(engine);
+    explicit Street(NavBuildSettings settings = {}) {
+        engine.AddService(std::make_unique<NavigationService>(settings));
         nav = engine.GetService<NavigationService>();
         GameObject* floor = CreateGameObject("Floor");
         auto* shape = floor->AddComponent<Shape>();
@@ -65,7 +66,19 @@ void BM_BuildStreetMesh(benchmark::State& state) {
     for (auto _ : state) street.nav->RebuildNow();
     state.counters["polygons"] = street.nav->polygonCount();
 }
-BENCHMARK(BM_BuildStreetMesh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildStreetMesh)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same build with cells of range(0) cm and tiles of at most range(1) cells (0: the
+// street in one piece, on one thread).
+void BM_BuildStreetMeshWith(benchmark::State& state) {
+    NavBuildSettings settings;
+    settings.cellSize = static_cast<float>(state.range(0)) / 100.0f;
+    settings.tileSize = static_cast<int>(state.range(1));
+    Street street(settings);
+    for (auto _ : state) street.nav->RebuildNow();
+    state.counters["polygons"] = street.nav->polygonCount();
+}
+BENCHMARK(BM_BuildStreetMeshWith)->Args({25, 64})->Args({25, 0})->Args({50, 0})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // One frame's step 5 for `range(0)` agents walking across the street and, when they arrive,
 // sent back (as patrols are).

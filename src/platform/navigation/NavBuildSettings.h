@@ -9,6 +9,7 @@ namespace sniper {
 
 struct NavBuildSettings {
     float cellSize = 0.25f;          ///< horizontal voxel edge, m (half the agent radius)
+    int tileSize = 128;              ///< most cells along a tile's edge; a scene that fits is one tile, 0: never tiled
     float cellHeight = 0.1f;         ///< vertical voxel edge, m; agents stand up to this above the ground
     float agentRadius = 0.5f;        ///< clearance kept from walls, edges and obstacles, m
     float agentHeight = 2.0f;        ///< headroom an agent needs, m

@@ -1,6 +1,9 @@
 #pragma once
 // Private to the navigation service: voxelises walkable geometry (Recast) into one
-// navigation mesh (Detour), carving the obstacles out with the agent's clearance.
+// navigation mesh (Detour), carving the obstacles out with the agent's clearance. A large
+// scene is cut into square tiles (NavBuildSettings::tileSize) that a few threads voxelise
+// side by side; the build returns only when every tile is in the mesh, and the mesh is the
+// same whatever the number of threads.
 
 #include <memory>
 #include <string>

@@ -67,6 +67,62 @@ TEST_F(MeshTest, PathsGoAroundTheWallKeepingClearOfIt) {
             EXPECT_FALSE(InWall(glm::mix(corners[i - 1], corners[i], t), 0.3f)) << "leg " << i << " at " << t;
 }
 
+// The yard and its island cut into tiles of at most 32 cells: 6 across of 29 cells (seams at
+// x = -2.75 and 4.5, near the wall's end) and 3 deep of 27 (seams at z = -3.25 and 3.5).
+// Walks cross the seams as they cross the yard in one piece, and the clearance holds at them.
+class TiledMeshTest : public NavFixture {
+protected:
+    TiledMeshTest() : NavFixture(SmallTiles()) {}
+    static NavBuildSettings SmallTiles() {
+        NavBuildSettings settings;
+        settings.tileSize = 32;
+        return settings;
+    }
+};
+
+TEST_F(TiledMeshTest, WalksCrossTheSeamsAroundTheWallKeepingClearOfIt) {
+    LoadScene("Yard");
+    std::vector<Vector3> corners;
+    NavPathStatus status = NavPathStatus::Invalid;
+    ASSERT_TRUE(NavMesh::CalculatePath({-5, 0, -5}, {-5, 0, 5}, corners, &status));
+    EXPECT_EQ(status, NavPathStatus::Complete);
+    EXPECT_NEAR(FlatDistance(corners.back(), {-5, 0, 5}), 0.0f, 0.05f);
+    EXPECT_GT(PathLength(corners), 2 * std::sqrt(11.0f * 11.0f + 5.0f * 5.0f));
+    EXPECT_LT(PathLength(corners), 2 * std::sqrt(12.0f * 12.0f + 5.0f * 5.0f));
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        for (float t = 0; t <= 1.0f; t += 0.05f)
+            EXPECT_FALSE(InWall(glm::mix(corners[i - 1], corners[i], t), 0.3f)) << "leg " << i << " at " << t;
+
+    struct Case {
+        Vector3 point;
+        bool onMesh;
+    } cases[] = {
+        {{-5, 0, -3.25f}, true},      // on a seam
+        {{-2.75f, 0, 3.5f}, true},    // where four tiles meet
+        {{-2.75f, 0, 0.8f}, false},   // against the wall where a seam crosses it
+        {{4.5f, 0, 0.8f}, false},     // the same, near the wall's end
+        {{9.8f, 0, 3.5f}, false},     // within the clearance of the yard's edge, on a seam
+        {{8, 0, 0}, true},            // the gap past the wall's end
+    };
+    for (const Case& c : cases) {
+        Vector3 hit;
+        EXPECT_EQ(NavMesh::SamplePosition(c.point, 0.1f, hit), c.onMesh) << c.point.x << ", " << c.point.z;
+    }
+}
+
+TEST_F(TiledMeshTest, AnAgentWalksAcrossTheSeamsToTheOtherSideOfTheWall) {
+    NavMeshAgent* agent = Yard();
+    ASSERT_TRUE(agent->SetDestination({-5, 0, 5}));
+    Transform* body = agent->transform();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            EXPECT_FALSE(InWall(body->position(), 0.3f)) << "at " << body->position().x << ", " << body->position().z;
+            return agent->remainingDistance() < 0.05f && glm::length(agent->velocity()) < 0.01f;
+        },
+        20.0f));
+    EXPECT_NEAR(FlatDistance(body->position(), {-5, 0, 5}), 0.0f, 0.05f);
+}
+
 TEST_F(MeshTest, AGoalOnAnotherIslandGivesAPartialPathToTheNearestReachablePoint) {
     LoadScene("Yard");
     Vector3 island;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,11 @@ class NavFixture : public ::testing::Test {
 protected:
     NavFixture() : engine(NavContent()) {
         InstallNavigation(engine);
+        nav = engine.GetService<NavigationService>();
+    }
+    /// The navigation service built with `settings` instead of the defaults.
+    explicit NavFixture(const NavBuildSettings& settings) : engine(NavContent()) {
+        engine.AddService(std::make_unique<NavigationService>(settings));
         nav = engine.GetService<NavigationService>();
     }
 
