@@ -22,11 +22,14 @@ struct NavAgentState::Corners {
     unsigned char flags[kMaxCorners];
     dtPolyRef polys[kMaxCorners];
     int count = 0;
+    bool hasPath = false;  ///< whether the agent had a path when these were found
     Vector3 at(int i) const { return ToVector(&verts[i * 3]); }
     bool isEnd(int i) const { return (flags[i] & DT_STRAIGHTPATH_END) != 0; }
 };
 
-NavAgentState::NavAgentState() { corridor_.init(NavMeshData::kMaxPathPolys); }
+NavAgentState::NavAgentState() : corners_(std::make_unique<Corners>()) { corridor_.init(NavMeshData::kMaxPathPolys); }
+
+NavAgentState::~NavAgentState() = default;
 
 Vector3 NavAgentState::position() const { return ToVector(corridor_.getPos()); }
 
@@ -35,6 +38,7 @@ bool NavAgentState::Place(NavMeshData& mesh, const Vector3& at, const Vector3& e
     Vector3 nearest;
     if (!mesh.FindNearest(at, extents, ref, nearest)) return false;
     corridor_.reset(ref, &nearest.x);
+    cornersMesh_ = nullptr;
     placed = placedOnce = true;
     hasPath = false;
     remaining = 0.0f;
@@ -50,6 +54,7 @@ bool NavAgentState::Plan(NavMeshData& mesh, const Vector3& extents) {
         return false;
     }
     corridor_.setCorridor(&end.x, polys.data(), static_cast<int>(polys.size()));
+    cornersMesh_ = nullptr;
     hasPath = true;
     Corners c;
     FindCorners(mesh, c);
@@ -58,6 +63,7 @@ bool NavAgentState::Plan(NavMeshData& mesh, const Vector3& extents) {
 }
 
 void NavAgentState::ClearPath() {
+    cornersMesh_ = nullptr;
     if (placed) {
         Vector3 here = position();
         corridor_.reset(corridor_.getFirstPoly(), &here.x);
@@ -74,7 +80,10 @@ void NavAgentState::Unplace() {
 }
 
 void NavAgentState::FindCorners(NavMeshData& mesh, Corners& c) {
+    c.hasPath = hasPath;
     c.count = hasPath ? corridor_.findCorners(c.verts, c.flags, c.polys, kMaxCorners, mesh.query(), mesh.filter()) : 0;
+    *corners_ = c;
+    cornersMesh_ = &mesh;
 }
 
 float NavAgentState::PathLength(const Corners& c) const {
@@ -98,6 +107,7 @@ Vector3 NavAgentState::DesiredVelocity(const Corners& c, const NavMeshAgent& age
 }
 
 void NavAgentState::MoveTo(NavMeshData& mesh, const Vector3& target) {
+    cornersMesh_ = nullptr;
     corridor_.movePosition(&target.x, mesh.query(), mesh.filter());
 }
 
@@ -125,7 +135,8 @@ void NavAgentState::Travel(NavMeshData& mesh, const Corners& c, float distance, 
 
 void NavAgentState::Step(NavMeshData& mesh, const NavMeshAgent& agent, float dt) {
     Corners c;
-    FindCorners(mesh, c);
+    if (cornersMesh_ == &mesh && corners_->hasPath == hasPath) c = *corners_;
+    else FindCorners(mesh, c);
     const Vector3 start = position();
     const float left = PathLength(c) - std::max(0.0f, agent.stoppingDistance);
     Vector3 desired = DesiredVelocity(c, agent, left);

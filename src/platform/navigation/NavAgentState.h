@@ -4,6 +4,8 @@
 // toward the next corner of the straightened path and moves along the mesh surface, so
 // it can never leave the mesh or pass through what the mesh carves out.
 
+#include <memory>
+
 #include <DetourPathCorridor.h>
 
 #include "platform/navigation/NavMesh.h"
@@ -17,6 +19,9 @@ class NavMeshData;
 class NavAgentState {
 public:
     NavAgentState();
+    ~NavAgentState();
+    NavAgentState(const NavAgentState&) = delete;
+    NavAgentState& operator=(const NavAgentState&) = delete;
 
     bool placed = false;       ///< standing on the current mesh
     bool placedOnce = false;   ///< has stood on some mesh since it was enabled
@@ -49,6 +54,10 @@ private:
     void MoveTo(NavMeshData& mesh, const Vector3& target);
 
     dtPathCorridor corridor_;
+    /// The corners last found, kept while the corridor and the mesh stay as they were: a
+    /// step starts from the corners the previous one ended with.
+    std::unique_ptr<Corners> corners_;
+    const NavMeshData* cornersMesh_ = nullptr;  ///< the mesh `corners_` were found on; nullptr: none kept
 };
 
 }  // namespace sniper
