@@ -85,6 +85,23 @@ inline float FloatField(const Component* c, std::string_view field, float fallba
     return !text.empty() && ParseFloat(text, v) ? v : fallback;
 }
 
+/// The object a reference field of `c` points at (for a component reference, the object
+/// that carries it); nullptr when the field is unset or `c` is absent.
+inline GameObject* ObjectField(const Component* c, std::string_view field) {
+    const std::string text = FieldText(c, field);
+    if (text.empty() || text == "none") return nullptr;
+    return GameObject::Find(text.substr(0, text.find('#')), true);
+}
+
+/// The component a component-reference field of `c` points at ("Root/Child#Class").
+inline Component* ComponentField(const Component* c, std::string_view field) {
+    const std::string text = FieldText(c, field);
+    const auto hash = text.find('#');
+    if (hash == std::string::npos) return nullptr;
+    GameObject* go = GameObject::Find(text.substr(0, hash), true);
+    return go ? go->GetComponent(std::string_view(text).substr(hash + 1)) : nullptr;
+}
+
 /// Finds the object a reference field's text names, for `SetField`.
 using ObjectResolver = std::function<GameObject*(const std::string& path)>;
 

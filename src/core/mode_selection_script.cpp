@@ -42,15 +42,6 @@ Component* LevelSelection() {
     return nullptr;
 }
 
-/// The object held in an object field of another screen, or nullptr.
-GameObject* ObjectField(const Component* c, std::string_view field) {
-    if (!c || !c->Class()) return nullptr;
-    const FieldInfo* f = c->Class()->FindField(field);
-    if (!f || !f->describe) return nullptr;
-    std::string path = f->describe(*c);
-    return path.empty() || path == "none" ? nullptr : GameObject::Find(path, true);
-}
-
 void SetActive(GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
@@ -215,9 +206,9 @@ void mode_selection_script::OpenLevelList(int mode) {
     ShowMenuLevelSelection();
     Component* levels = LevelSelection();
     if (!levels) return;
-    SetActive(ObjectField(levels, "campaign_mode_panel"), mode == kCampaign);
-    SetActive(ObjectField(levels, "arcade_mode_panel"), mode == kArcade);
-    SetActive(ObjectField(levels, "brave_mode_panel"), mode == kBraveHeart);
+    SetActive(byname::ObjectField(levels, "campaign_mode_panel"), mode == kCampaign);
+    SetActive(byname::ObjectField(levels, "arcade_mode_panel"), mode == kArcade);
+    SetActive(byname::ObjectField(levels, "brave_mode_panel"), mode == kBraveHeart);
 }
 
 void mode_selection_script::open_campaign_mode_fun() {

@@ -54,16 +54,6 @@ void HideBothCameras() {
     if (hud->mainCameraaa) hud->mainCameraaa->SetEnabled(false);
 }
 
-// The component a designer reference field of `c` points at, read by name: the mission's
-// statistics collector (AnalyticScript) is not built yet.
-Component* ComponentField(const Component* c, std::string_view field) {
-    const std::string text = byname::FieldText(c, field);
-    const auto hash = text.find('#');
-    if (hash == std::string::npos) return nullptr;
-    GameObject* go = GameObject::Find("/" + text.substr(0, hash), true);
-    return go ? go->GetComponent(std::string_view(text).substr(hash + 1)) : nullptr;
-}
-
 void StopFireInput() {
     if (FPSInputControllerMobile::instance) FPSInputControllerMobile::instance->shoot_bool = false;
 }
@@ -191,7 +181,7 @@ void GameStat::Check_LevelComplete_Analytics() {
     // The player's health, from the mission's statistics collector when the scene has one.
     // when AnalyticScript exists: read its playerDamage through its header
     if (Component* stats = byname::Find("AnalyticScript"))
-        if (Component* player = ComponentField(stats, "playerDamage"))
+        if (Component* player = byname::ComponentField(stats, "playerDamage"))
             MissionStats::playerHealth = static_cast<int>(byname::FloatField(player, "hp"));
 
     MissionStats::totalTimeTakenByLevel =

@@ -20,37 +20,12 @@
 
 namespace sniper::gunlinks {
 
-namespace {
-
-/// A reference field's text: "Root/Child" for an object, "Root/Child#Class" for a component.
-std::string RefText(const Component* c, std::string_view field) {
-    std::string text = byname::FieldText(c, field);
-    return text == "none" ? std::string{} : text;
-}
-
-}  // namespace
-
 Component* FindByClass(std::string_view cls, bool includeDisabled) {
     if (includeDisabled) return byname::FindAny(cls);
     if (!byname::ClassNamed(cls)) return nullptr;
     for (Component* c : FindObjectsOfType<Component>())
         if (c->IsActiveAndEnabled() && byname::Is(c, cls)) return c;
     return nullptr;
-}
-
-GameObject* ObjectField(const Component* c, std::string_view field) {
-    std::string text = RefText(c, field);
-    if (text.empty()) return nullptr;
-    std::string path = text.substr(0, text.find('#'));
-    return GameObject::Find(path, true);
-}
-
-Component* ComponentField(const Component* c, std::string_view field) {
-    std::string text = RefText(c, field);
-    auto hash = text.find('#');
-    if (hash == std::string::npos) return nullptr;
-    GameObject* go = GameObject::Find(text.substr(0, hash), true);
-    return go ? go->GetComponent(std::string_view(text).substr(hash + 1)) : nullptr;
 }
 
 bool SetObjectField(Component* c, std::string_view field, GameObject* go) {
@@ -128,7 +103,7 @@ void ChangeWeapon(int code) {
 
 Gun* ZombieMortar() {
     // when ZombieModeManager exists: its `mortar` field read directly.
-    return dynamic_cast<Gun*>(ComponentField(FindByClass("ZombieModeManager", true), "mortar"));
+    return dynamic_cast<Gun*>(byname::ComponentField(FindByClass("ZombieModeManager", true), "mortar"));
 }
 
 }  // namespace sniper::gunlinks

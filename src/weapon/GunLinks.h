@@ -25,10 +25,6 @@ namespace sniper::gunlinks {
 /// active objects come first; with `includeDisabled`, a disabled or inactive one is
 /// returned when no live one exists.
 Component* FindByClass(std::string_view cls, bool includeDisabled = false);
-/// The object held by reference field `field` of `c` (an object or component field).
-GameObject* ObjectField(const Component* c, std::string_view field);
-/// The component held by component field `field` of `c`.
-Component* ComponentField(const Component* c, std::string_view field);
 /// Sets object field `field` of `c` to `go`; false when `c` has no such field.
 bool SetObjectField(Component* c, std::string_view field, GameObject* go);
 

@@ -53,7 +53,7 @@ void MoveBullet::reset_shell() {
 void MoveBullet::HideRedAim() {
     // when ZombieModeManager exists: its `aim_of_mortor_red_dub` read directly.
     Component* zombie = byname::Find("ZombieModeManager");
-    if (GameObject* marker = gunlinks::ObjectField(zombie, "aim_of_mortor_red_dub")) marker->SetActive(false);
+    if (GameObject* marker = byname::ObjectField(zombie, "aim_of_mortor_red_dub")) marker->SetActive(false);
 }
 
 }  // namespace sniper

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "actors/ComponentByName.h"
+
 #include "platform/object/World.h"
 #include "platform/ui/Slider.h"
 #include "platform/physics/LayerMask.h"
@@ -20,10 +22,10 @@ TEST_F(RifleLinksTest, ReferenceFieldsAreReadAndSetThroughTheClassName) {
     Component* g = gunlinks::FindByClass("Gun");
     ASSERT_EQ(g, gun());
 
-    EXPECT_EQ(gunlinks::ObjectField(g, "MyScope"), Find("fixture_mission(Clone)/Overlay/Scope"));
-    EXPECT_EQ(gunlinks::ComponentField(g, "slider"), zoomSlider());
-    EXPECT_EQ(gunlinks::ObjectField(g, "MyEnemy"), nullptr);  // unset
-    EXPECT_EQ(gunlinks::ObjectField(g, "NoSuchField"), nullptr);
+    EXPECT_EQ(byname::ObjectField(g, "MyScope"), Find("fixture_mission(Clone)/Overlay/Scope"));
+    EXPECT_EQ(byname::ComponentField(g, "slider"), zoomSlider());
+    EXPECT_EQ(byname::ObjectField(g, "MyEnemy"), nullptr);  // unset
+    EXPECT_EQ(byname::ObjectField(g, "NoSuchField"), nullptr);
 
     GameObject* marker = CreateGameObject("Marker");
     EXPECT_TRUE(gunlinks::SetObjectField(g, "MyEnemy", marker));

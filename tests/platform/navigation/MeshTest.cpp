@@ -50,6 +50,16 @@ TEST_F(MeshTest, SamplePositionFindsTheFloorButNotTheWallOrItsClearance) {
     }
 }
 
+// A walk from one side of the wall to the other goes round its east end at x = 6 (plus
+// clearance): at least twice the hypotenuse to it, never through the wall.
+void ExpectAroundTheWallsEastEnd(const std::vector<Vector3>& corners) {
+    EXPECT_GT(PathLength(corners), 2 * std::sqrt(11.0f * 11.0f + 5.0f * 5.0f));
+    EXPECT_LT(PathLength(corners), 2 * std::sqrt(12.0f * 12.0f + 5.0f * 5.0f));
+    for (std::size_t i = 1; i < corners.size(); ++i)
+        for (float t = 0; t <= 1.0f; t += 0.05f)
+            EXPECT_FALSE(InWall(glm::mix(corners[i - 1], corners[i], t), 0.3f)) << "leg " << i << " at " << t;
+}
+
 TEST_F(MeshTest, PathsGoAroundTheWallKeepingClearOfIt) {
     LoadScene("Yard");
     std::vector<Vector3> corners;
@@ -59,12 +69,7 @@ TEST_F(MeshTest, PathsGoAroundTheWallKeepingClearOfIt) {
     ASSERT_GE(corners.size(), 3u) << "a straight line would cross the wall";
     EXPECT_NEAR(FlatDistance(corners.front(), {-5, 0, -5}), 0.0f, 0.05f);
     EXPECT_NEAR(FlatDistance(corners.back(), {-5, 0, 5}), 0.0f, 0.05f);
-    // Around the east end at x = 6 (plus clearance): at least twice the hypotenuse to it.
-    EXPECT_GT(PathLength(corners), 2 * std::sqrt(11.0f * 11.0f + 5.0f * 5.0f));
-    EXPECT_LT(PathLength(corners), 2 * std::sqrt(12.0f * 12.0f + 5.0f * 5.0f));
-    for (std::size_t i = 1; i < corners.size(); ++i)
-        for (float t = 0; t <= 1.0f; t += 0.05f)
-            EXPECT_FALSE(InWall(glm::mix(corners[i - 1], corners[i], t), 0.3f)) << "leg " << i << " at " << t;
+    ExpectAroundTheWallsEastEnd(corners);
 }
 
 // The yard and its island cut into tiles of at most 32 cells: 6 across of 29 cells (seams at
@@ -87,11 +92,7 @@ TEST_F(TiledMeshTest, WalksCrossTheSeamsAroundTheWallKeepingClearOfIt) {
     ASSERT_TRUE(NavMesh::CalculatePath({-5, 0, -5}, {-5, 0, 5}, corners, &status));
     EXPECT_EQ(status, NavPathStatus::Complete);
     EXPECT_NEAR(FlatDistance(corners.back(), {-5, 0, 5}), 0.0f, 0.05f);
-    EXPECT_GT(PathLength(corners), 2 * std::sqrt(11.0f * 11.0f + 5.0f * 5.0f));
-    EXPECT_LT(PathLength(corners), 2 * std::sqrt(12.0f * 12.0f + 5.0f * 5.0f));
-    for (std::size_t i = 1; i < corners.size(); ++i)
-        for (float t = 0; t <= 1.0f; t += 0.05f)
-            EXPECT_FALSE(InWall(glm::mix(corners[i - 1], corners[i], t), 0.3f)) << "leg " << i << " at " << t;
+    ExpectAroundTheWallsEastEnd(corners);
 
     struct Case {
         Vector3 point;
