@@ -156,23 +156,24 @@ std::filesystem::path StoreFileOf(const PrefsArgs& args) {
     return StoreFile(args.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(args.dataDir));
 }
 
-std::unique_ptr<StoredSettings> OpenStore(const std::filesystem::path& file, std::ostream& err) {
-    return StoredSettings::OpenFile(file, [&err](const std::string& message) {
-        err << "sniper prefs: " << message << '\n';
-    });
-}
+// Exit code of a command whose store cannot be used (as a run's).
+constexpr int kStoreUnavailable = 5;
 
-// Reading a store that does not exist yet finds nothing, and creates nothing.
-std::unique_ptr<StoredSettings> OpenForReading(const PrefsArgs& args, std::ostream& err) {
-    const auto file = StoreFileOf(args);
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec)))
-        return StoredSettings::InMemory();
-    return OpenStore(file, err);
+std::unique_ptr<StoredSettings> OpenStore(const PrefsArgs& args, StoreAccess access, const char* command,
+                                          std::ostream& err) {
+    std::string error;
+    auto store = StoredSettings::Open(
+        StoreFileOf(args), access,
+        [&err, command](const std::string& message) { err << "sniper prefs " << command << ": " << message << '\n'; },
+        error);
+    if (!store) err << "sniper prefs " << command << ": " << error << '\n';
+    return store;
 }
 
 int List(const PrefsArgs& args, std::ostream& out, std::ostream& err) {
-    const auto entries = OpenForReading(args, err)->List();
+    const auto store = OpenStore(args, StoreAccess::ReadOnly, "list", err);
+    if (!store) return kStoreUnavailable;
+    const auto entries = store->List();
     if (!args.json) {
         for (const auto& e : entries)
             out << TsvField(e.key) << '\t' << TypeName(e.value) << '\t' << TsvField(ValueText(e.value)) << '\n';
@@ -188,7 +189,8 @@ int List(const PrefsArgs& args, std::ostream& out, std::ostream& err) {
 }
 
 int Get(const PrefsArgs& args, std::ostream& out, std::ostream& err) {
-    const auto store = OpenForReading(args, err);
+    const auto store = OpenStore(args, StoreAccess::ReadOnly, "get", err);
+    if (!store) return kStoreUnavailable;
     for (const auto& e : store->List()) {
         if (e.key != args.key) continue;
         out << ValueText(e.value) << '\n';
@@ -198,14 +200,41 @@ int Get(const PrefsArgs& args, std::ostream& out, std::ostream& err) {
     return 1;
 }
 
+const char* KindText(const std::string& type) {
+    return type == "int" ? "a 32-bit integer" : type == "float" ? "a 32-bit float" : "a string";
+}
+
+// A key the game already holds keeps its kind: the game reads it as that kind, and a value
+// of another would read as 0 and be overwritten.
+std::optional<Value> ValueForKey(const PrefsArgs& args, const StoredSettings& store, std::ostream& err) {
+    std::string type = args.type;
+    for (const auto& e : store.List()) {
+        if (e.key != args.key) continue;
+        const std::string stored = TypeName(e.value);
+        if (!type.empty() && type != stored) {
+            err << "sniper prefs set: " << args.key << " holds " << KindText(stored) << ", not "
+                << KindText(type) << "; the game reads it as " << stored << '\n';
+            return std::nullopt;
+        }
+        type = stored;
+        break;
+    }
+    auto value = ParseValue(args.value, type);
+    if (!value)
+        err << "sniper prefs set: \"" << args.value << "\" is not " << KindText(type)
+            << (args.type.empty() ? " (the kind " + args.key + " holds)" : std::string()) << '\n';
+    return value;
+}
+
 int Set(const PrefsArgs& args, std::ostream& err) {
-    const auto value = ParseValue(args.value, args.type);
-    if (!value) {
-        err << "sniper prefs set: \"" << args.value << "\" is not "
-            << (args.type == "int" ? "a 32-bit integer" : "a 32-bit float") << '\n';
+    if (!args.type.empty() && !ParseValue(args.value, args.type)) {
+        err << "sniper prefs set: \"" << args.value << "\" is not " << KindText(args.type) << '\n';
         return 2;
     }
-    const auto store = OpenStore(StoreFileOf(args), err);
+    const auto store = OpenStore(args, StoreAccess::ReadWrite, "set", err);
+    if (!store) return kStoreUnavailable;
+    const auto value = ValueForKey(args, *store, err);
+    if (!value) return 2;
     if (const int* i = std::get_if<int>(&*value)) store->SetInt(args.key, *i);
     if (const float* f = std::get_if<float>(&*value)) store->SetFloat(args.key, *f);
     if (const std::string* s = std::get_if<std::string>(&*value)) store->SetString(args.key, *s);

@@ -6,7 +6,10 @@
 //   sniper prefs [--data-dir DIR] set KEY VALUE [--type int|float|string]
 //
 // Exit codes: 0 done; 1 no such key, or the store could not be written; 2 a VALUE that
-// does not parse as the --type asked for. Store recovery reports go to standard error.
+// does not parse as the --type asked for or as the kind the key already holds; 5 the store
+// cannot be used (unreachable, not a store, or for `set` read-only or in use by a running
+// game). `list` and `get` open the store read-only and change nothing. Store recovery
+// reports go to standard error.
 
 #include <iosfwd>
 #include <string>

@@ -251,20 +251,22 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
     }
 
     const std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        err << "sniper run: cannot create the data directory " << dataDir << ": " << ec.message() << '\n';
-        return kRunBadInput;
-    }
     std::vector<std::string> storeReports;
     EngineOptions engineOptions;
     engineOptions.contentDir = options.contentDir.empty() ? std::filesystem::path(SNIPER_CONTENT_DIR) : options.contentDir;
     engineOptions.seed = options.seed;
-    engineOptions.store = StoredSettings::OpenFile(StoreFile(dataDir), [&](const std::string& message) {
-        err << "sniper run: " << message << '\n';
-        storeReports.push_back(message);
-    });
+    // A run that could not keep what the player earns does not start.
+    std::string storeError;
+    engineOptions.store = StoredSettings::Open(StoreFile(dataDir), StoreAccess::ReadWrite,
+                                               [&](const std::string& message) {
+                                                   err << "sniper run: " << message << '\n';
+                                                   storeReports.push_back(message);
+                                               },
+                                               storeError);
+    if (!engineOptions.store) {
+        err << "sniper run: " << storeError << '\n';
+        return kRunStoreUnavailable;
+    }
 
     Engine engine(std::move(engineOptions));
     const auto format = options.format;

@@ -32,6 +32,7 @@ enum RunExit : int {
     kRunBadInput = 2,       ///< bad options, an unreadable or malformed script
     kRunMissingObject = 3,  ///< a script command named an object that is not there
     kRunUntilTimeout = 4,   ///< an `until` whose event never came
+    kRunStoreUnavailable = 5,  ///< the store cannot be used: read-only, unreachable, or in use
 };
 
 /// Plays one run. The trace goes to `out` (or its file); errors to `err`.

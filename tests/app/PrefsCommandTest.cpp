@@ -48,5 +48,31 @@ TEST_F(PrefsCommandTest, MissingKeysAndBadValuesFailWithTheirCodes) {
     EXPECT_NE(Prefs({"frobnicate"}), 0);
 }
 
+// The game reads a key as the kind it was stored as; a value of another kind would read as
+// 0 at the next launch and be overwritten.
+TEST_F(PrefsCommandTest, AValueThatDoesNotFitTheKeysStoredKindIsRefused) {
+    ASSERT_EQ(Prefs({"set", "bc_coins", "2147483600"}), 0) << err.str();
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"set", "bc_coins", "2147483648"}, "not a 32-bit integer"},
+        {{"set", "bc_coins", "1.5"}, "not a 32-bit integer"},
+        {{"set", "bc_coins", "lots"}, "not a 32-bit integer"},
+        {{"set", "bc_coins", "3", "--type", "float"}, "holds a 32-bit integer"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Prefs(c.args), 2) << c.args[2];
+        EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+    }
+    ASSERT_EQ(Prefs({"get", "bc_coins"}), 0);
+    EXPECT_EQ(out.str(), "2147483600\n");
+    ASSERT_EQ(Prefs({"set", "bc_coins", "-2147483648"}), 0) << "the whole int range fits";
+    ASSERT_EQ(Prefs({"set", "sound", "0.5"}), 0);
+    EXPECT_EQ(Prefs({"set", "sound", "1"}), 0) << "an integer is a float too";
+    ASSERT_EQ(Prefs({"get", "sound"}), 0);
+    EXPECT_EQ(out.str(), "1\n");
+}
+
 }  // namespace
 }  // namespace sniper::app

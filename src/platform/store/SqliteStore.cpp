@@ -1,7 +1,10 @@
 #include "platform/store/SqliteStore.h"
 
+#include "platform/store/StoreFileChecks.h"
+
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -77,17 +80,47 @@ std::optional<StoredSettings::Value> DecodeValue(sqlite3_stmt* s) {
     return std::nullopt;
 }
 
+bool CompanionsExist(const std::filesystem::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path p = file;
+        p += suffix;
+        if (std::filesystem::exists(std::filesystem::symlink_status(p, ec))) return true;
+    }
+    return false;
+}
+
+// "file:" URI of `file` opened without locks or log: every byte outside the plain path
+// characters is percent-escaped, so a '?' or '#' in a directory name stays a name.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : std::filesystem::absolute(file).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xF];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 SqliteStore::~SqliteStore() { Close(); }
 
-OpenResult SqliteStore::Open(const std::filesystem::path& file) {
+OpenResult SqliteStore::Open(const std::filesystem::path& file, bool readOnly) {
     Close();
     file_ = file;
+    readOnly_ = readOnly;
+    empty_ = false;
     OpenResult result;
-    // Nothing is written until the file has proved to be ours and sound.
-    if (!CheckHeader() || !Connect() || !CheckSchema() || !QuickCheck() || !ReadRows(result) ||
-        !SetJournal() || !PrepareWrites()) {
+    // Nothing is written until the file has proved to be ours and sound, and one we may write.
+    const bool opened = CheckHeader() && CheckLog() && CheckWritable() && Connect() && CheckSchema();
+    const bool read = opened && (empty_ || (QuickCheck() && ReadRows(result)));
+    if (!read || (!readOnly_ && (!SetJournal() || !PrepareWrites()))) {
         result = OpenResult{status_, error_, {}, {}};
         Close();
     }
@@ -104,6 +137,10 @@ void SqliteStore::Close() {
 }
 
 FileStatus SqliteStore::Write(const std::vector<RowRef>& rows, std::string& error) {
+    if (readOnly_ || !db_) {
+        error = "the store was opened read-only";
+        return FileStatus::Failed;
+    }
     bool ok = StepOnce(begin_);
     for (std::size_t i = 0; ok && i < rows.size(); ++i) ok = BindRow(rows[i]) && StepOnce(upsert_);
     ok = ok && StepOnce(commit_);
@@ -129,15 +166,36 @@ bool SqliteStore::CheckHeader() {
     return Fail(FileStatus::Unreadable, "it is not a database");
 }
 
+// SQLite deletes a log it finds beside an empty main file and ignores one whose header does
+// not check out: either way the commits in it would be gone unseen.
+bool SqliteStore::CheckLog() {
+    const std::string mismatch = LogMismatch(file_);
+    return mismatch.empty() || Fail(FileStatus::Unreadable, mismatch);
+}
+
+// A store we may not write is sound all the same: it is refused, never moved aside.
+bool SqliteStore::CheckWritable() {
+    if (readOnly_) return true;
+    const std::string why = WhyNotWritable(file_);
+    return why.empty() || Fail(FileStatus::ReadOnly, "it cannot be written: " + why);
+}
+
 bool SqliteStore::Connect() {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    const int rc = sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr);
+    int flags = readOnly_ ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    std::string name = file_.string();
+    if (readOnly_ && !CompanionsExist(file_)) {
+        // Everything is in the main file: read it as it lies, without the log and index
+        // SQLite would otherwise create beside it.
+        name = ImmutableUri(file_);
+        flags |= SQLITE_OPEN_URI;
+    }
+    const int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
     if (!Check(rc, "open")) return false;
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     KeepCompanionsOnClose(true);
-    if (sqlite3_db_readonly(db_, "main") == 1)
-        return Fail(FileStatus::Unreadable, "the file cannot be written");
+    if (!readOnly_ && sqlite3_db_readonly(db_, "main") == 1)
+        return Fail(FileStatus::ReadOnly, "it cannot be written");
     return true;
 }
 
@@ -149,7 +207,10 @@ bool SqliteStore::CheckSchema() {
     if (!QueryInt("PRAGMA user_version", version) ||
         !QueryInt("SELECT count(*) FROM sqlite_master", objects))
         return false;
-    if (version == 0 && objects == 0) return CreateSchema();
+    if (version == 0 && objects == 0) {
+        empty_ = readOnly_;
+        return readOnly_ || CreateSchema();
+    }
     if (version == 0) return Fail(FileStatus::Unreadable, "it is another program's database");
     if (version != kSchemaVersion)
         return Fail(FileStatus::Unreadable, "it has layout version " + std::to_string(version) +
@@ -294,13 +355,16 @@ bool SqliteStore::QueryText(const char* sql, std::string& out) {
 bool SqliteStore::Check(int rc, const char* what) {
     if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return true;
     std::error_code ec;
-    // A path that exists but cannot be opened (a directory, a file we may not write) is
-    // the file's fault as much as a damaged one.
-    const bool cantOpenExisting =
-        (rc & 0xff) == SQLITE_CANTOPEN && std::filesystem::exists(file_, ec);
+    // A directory where the store should be is the file's fault as much as a damaged
+    // one; any other file that cannot be opened (permissions, a dangling link) is left be.
+    const bool directoryInTheWay =
+        (rc & 0xff) == SQLITE_CANTOPEN && std::filesystem::is_directory(file_, ec);
+    const bool readOnly = (rc & 0xff) == SQLITE_READONLY;
     const char* detail = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    return Fail(IsFileFault(rc) || cantOpenExisting ? FileStatus::Unreadable : FileStatus::Failed,
-                std::string(what) + ": " + detail);
+    const FileStatus status = IsFileFault(rc) || directoryInTheWay ? FileStatus::Unreadable
+                              : readOnly                           ? FileStatus::ReadOnly
+                                                                   : FileStatus::Failed;
+    return Fail(status, std::string(what) + ": " + detail);
 }
 
 bool SqliteStore::Fail(FileStatus status, std::string message) {

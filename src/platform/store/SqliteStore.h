@@ -17,6 +17,7 @@ namespace sniper::store {
 enum class FileStatus {
     Ok,
     Unreadable,  // the file is not a store of ours: not a database, damaged, other schema
+    ReadOnly,    // a sound store that this process may not write: nothing is wrong with it
     Failed,      // the file could not be reached (I/O, lock, memory): not the file's fault
 };
 
@@ -41,8 +42,10 @@ public:
     SqliteStore& operator=(const SqliteStore&) = delete;
 
     /// Opens `file` (creating the table in an empty database), checks it and reads every
-    /// row. The connection stays open only when the result is Ok.
-    OpenResult Open(const std::filesystem::path& file);
+    /// row. The connection stays open only when the result is Ok. `readOnly` opens an
+    /// existing file without writing anything to it, its log and index included; `Write`
+    /// then fails.
+    OpenResult Open(const std::filesystem::path& file, bool readOnly = false);
     bool IsOpen() const { return db_ != nullptr; }
     /// Writes the rows in one transaction; on failure rolls back and sets `error`.
     FileStatus Write(const std::vector<RowRef>& rows, std::string& error);
@@ -50,6 +53,8 @@ public:
 
 private:
     bool CheckHeader();
+    bool CheckLog();
+    bool CheckWritable();
     bool Connect();
     void KeepCompanionsOnClose(bool keep);
     bool CheckSchema();
@@ -73,6 +78,8 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
+    bool readOnly_ = false;
+    bool empty_ = false;                  // a read-only open of a file without the table
     FileStatus status_ = FileStatus::Ok;  // of the last failure
     std::string error_;                   // message of the last failure
 };

@@ -2,6 +2,8 @@
 
 #include "platform/store/SqliteStore.h"
 #include "platform/store/StoreFileAside.h"
+#include "platform/store/StoreFileChecks.h"
+#include "platform/store/StoreLock.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -17,6 +19,8 @@ struct StoredSettings::Impl {
     // Keys written since the last successful commit; they point into `values`, whose
     // nodes never move and are never erased.
     std::unordered_set<const std::string*> pending;
+    bool readOnly = false;
+    std::shared_ptr<store::StoreLock> lock;  // held by a writer from its first open on
     store::SqliteStore db;
     std::vector<store::RowRef> batch;  // reused by every commit
     bool failing = false;              // since the last success; reported once per run
@@ -26,6 +30,8 @@ struct StoredSettings::Impl {
         if (report) report(message);
     }
     bool Connect(std::string& error);
+    bool Reachable(std::string& error) const;
+    bool PrepareToWrite(std::string& error);
     bool OpenOrRecover(store::OpenResult& opened, bool& startedFresh, std::string& error);
     void Merge(store::OpenResult& opened, bool startedFresh);
     bool Flush(std::string& error);
@@ -49,12 +55,8 @@ struct StoredSettings::Impl {
 // Opens the file into memory; false (with `error`) when the store has to live in memory
 // for now. Keys already in memory were written during this run and win over the file.
 bool StoredSettings::Impl::Connect(std::string& error) {
-    std::error_code ec;
-    if (!file.parent_path().empty()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (ec) {
-        error = "cannot create the directory " + file.parent_path().string() + ": " + ec.message();
-        return false;
-    }
+    if (!Reachable(error)) return false;
+    if (!readOnly && !PrepareToWrite(error)) return false;
     store::OpenResult opened;
     bool startedFresh = false;
     if (!OpenOrRecover(opened, startedFresh, error)) return false;
@@ -62,10 +64,45 @@ bool StoredSettings::Impl::Connect(std::string& error) {
     return true;
 }
 
+// A link to nowhere would have SQLite make a file at the link's target, or fail obscurely.
+bool StoredSettings::Impl::Reachable(std::string& error) const {
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(file, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        error = "its path cannot be reached: " + ec.message();
+        return false;
+    }
+    if (std::filesystem::is_symlink(status) && !std::filesystem::exists(file, ec)) {
+        error = "it is a link to " + std::filesystem::read_symlink(file, ec).string() + ", which does not exist";
+        return false;
+    }
+    return true;
+}
+
+// The directory, then whether it may be written, then the lock: a refused open leaves no
+// lock file in a directory it should not touch.
+bool StoredSettings::Impl::PrepareToWrite(std::string& error) {
+    std::error_code ec;
+    if (!file.parent_path().empty()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec) {
+        error = "cannot create the directory " + file.parent_path().string() + ": " + ec.message();
+        return false;
+    }
+    if (const std::string why = store::WhyNotWritable(file); !why.empty()) {
+        error = "it cannot be written: " + why + "; nothing was changed";
+        return false;
+    }
+    if (!lock) lock = store::StoreLock::Acquire(file, error);
+    return lock != nullptr;
+}
+
 bool StoredSettings::Impl::OpenOrRecover(store::OpenResult& opened, bool& startedFresh,
                                          std::string& error) {
-    opened = db.Open(file);
-    if (opened.status == store::FileStatus::Unreadable) {
+    std::filesystem::path log = file;
+    log += "-wal";
+    if (readOnly && !std::filesystem::exists(file) && !std::filesystem::exists(log)) return true;  // nothing stored yet
+    opened = db.Open(file, readOnly);
+    if (opened.status == store::FileStatus::Unreadable && !readOnly) {
         std::string moveError;
         const std::filesystem::path aside = store::MoveStoreFileAside(file, moveError);
         if (aside.empty()) {
@@ -80,6 +117,8 @@ bool StoredSettings::Impl::OpenOrRecover(store::OpenResult& opened, bool& starte
     }
     if (opened.status == store::FileStatus::Ok) return true;
     error = opened.message;
+    if (opened.status == store::FileStatus::Unreadable)
+        error += "; the next run of the game keeps it aside and starts a fresh store";
     return false;
 }
 
@@ -109,6 +148,11 @@ bool StoredSettings::Impl::Commit() {
     if (file.empty()) {
         pending.clear();
         return true;
+    }
+    if (readOnly) {
+        Report("store " + file.string() + " was opened read-only: " + std::to_string(pending.size()) +
+               " write(s) not saved");
+        return false;
     }
     std::string error;
     if ((db.IsOpen() || Connect(error)) && Flush(error)) {
@@ -142,13 +186,29 @@ std::unique_ptr<StoredSettings> StoredSettings::OpenFile(const std::filesystem::
     return std::unique_ptr<StoredSettings>(new StoredSettings(std::move(impl)));
 }
 
+std::unique_ptr<StoredSettings> StoredSettings::Open(const std::filesystem::path& file, StoreAccess access,
+                                                     ReportFn report, std::string& error) {
+    auto impl = std::make_unique<Impl>();
+    impl->file = file;
+    impl->report = std::move(report);
+    impl->readOnly = access == StoreAccess::ReadOnly;
+    std::string why;
+    if (!impl->Connect(why)) {
+        error = "store " + file.string() + " cannot be used: " + why;
+        return nullptr;
+    }
+    return std::unique_ptr<StoredSettings>(new StoredSettings(std::move(impl)));
+}
+
 std::unique_ptr<StoredSettings> StoredSettings::InMemory() {
     return std::unique_ptr<StoredSettings>(new StoredSettings(std::make_unique<Impl>()));
 }
 
 StoredSettings::StoredSettings(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
-StoredSettings::~StoredSettings() { impl_->Commit(); }
+StoredSettings::~StoredSettings() {
+    if (!impl_->readOnly) impl_->Commit();
+}
 
 int StoredSettings::GetInt(const std::string& key, int defaultValue) const {
     return impl_->Get(key, defaultValue);

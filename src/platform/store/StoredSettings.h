@@ -21,6 +21,12 @@
 
 namespace sniper {
 
+/// What a program needs of the store file.
+enum class StoreAccess {
+    ReadWrite,  ///< plays and writes: the one writer of its data directory
+    ReadOnly,   ///< only looks: writes nothing anywhere, moves nothing, takes no lock
+};
+
 class StoredSettings {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -39,8 +45,20 @@ public:
     /// store is started in its place. The parent directory is created when missing.
     /// When the file cannot be opened at all (no directory, I/O error), the store reports,
     /// keeps working in memory, and every `Commit` tries the file again.
+    /// A writer holds the data directory's lock for the store's life (see `Open`).
     static std::unique_ptr<StoredSettings> OpenFile(const std::filesystem::path& file,
                                                     ReportFn report = {});
+    /// Opens the store file for a program that cannot do without it; nullptr, with `error`
+    /// saying why, when the file cannot be used: another process is writing the data
+    /// directory, the file or its directory cannot be written (ReadWrite), the path cannot
+    /// be reached (a dangling link, a name too long, a directory that cannot be made), or
+    /// (ReadOnly) the file is not a sound store. Nothing is touched when it fails.
+    /// ReadWrite creates the file and its directory when missing, keeps an unreadable file
+    /// aside as `OpenFile` does, and holds the data directory's lock ("<file>.lock") until
+    /// the store goes: a second process is refused, several stores in one process share it.
+    /// ReadOnly reads a file that does not exist as an empty store; its commits fail.
+    static std::unique_ptr<StoredSettings> Open(const std::filesystem::path& file, StoreAccess access,
+                                                ReportFn report, std::string& error);
     /// A store that lives in memory only (tests).
     static std::unique_ptr<StoredSettings> InMemory();
 
