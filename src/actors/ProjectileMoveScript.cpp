@@ -3,31 +3,34 @@
 #include "actors/ComponentByName.h"
 #include "actors/DamageManager.h"
 #include "actors/GunLink.h"
+#include "actors/_explosion.h"
+#include "actors/explosive_barrel.h"
+#include "platform/camera/Camera.h"
 #include "mission/mission_initial_work.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/time/Time.h"
+#include "zombie/DamageManager_zombies.h"
+#include "zombie/Level_zombie_work.h"
 
 SNIPER_COMPONENT(sniper::ProjectileMoveScript)
 
 namespace sniper {
 
 namespace {
-// The explosives (barrels and the car's breakup) are reached by class name until the
-// explosive_barrel and _explosion classes exist.
-
-/// `cls` on `go` or its parents, unless it has already gone off (`destroyed`).
-Component* Intact(GameObject* go, std::string_view cls) {
-    Component* c = byname::InParents(go, cls);
-    return c && !byname::BoolField(c, "destroyed") ? c : nullptr;
-}
+constexpr const char* kHeadBone = "mixamorig:Head";
 
 /// A vehicle hit: tear it apart, then set off its fuel.
 void BlowUpVehicle(GameObject* part) {
-    // when _explosion and explosive_barrel exist: call them through their headers
-    byname::Call(Intact(part, "_explosion"), "destroy_success");
-    byname::Call(Intact(part, "explosive_barrel"), "explode");
+    if (auto* vehicle = part->GetComponentInParent<_explosion>()) vehicle->destroy_success();
+    if (auto* tank = part->GetComponentInParent<explosive_barrel>()) tank->explode();
+}
+
+/// Distance from the player's eye to `point`, units.
+float ShotDistance(const Vector3& point) {
+    Camera* eye = Camera::main();
+    return eye ? math::Distance(point, eye->transform()->position()) : 0.0f;
 }
 }  // namespace
 
@@ -44,7 +47,9 @@ void ProjectileMoveScript::OnTriggerEnter(Collider* other) {
     target = other->transform();
     auto* damage = other->GetComponentInParent<DamageManager>();
 
-    if (HitProp(other, damage)) {
+    if (auto* zombie = other->GetComponentInParent<DamageManager_zombies>()) {
+        HitZombie(*zombie, *other);
+    } else if (HitProp(other, damage)) {
         gameObject()->SetActive(false);  // spent on the prop
     } else if (damage && !damage->finalHit) {
         // An ordinary body hit. The bullet flies on, and may pierce further bodies, until
@@ -58,8 +63,7 @@ void ProjectileMoveScript::OnTriggerEnter(Collider* other) {
 bool ProjectileMoveScript::HitProp(Collider* other, DamageManager* damage) {
     GameObject* go = other->gameObject();
     if (go->CompareTag("barrel")) {
-        // when explosive_barrel exists: explode it through its header
-        byname::Call(byname::InParents(go, "explosive_barrel"), "explode");
+        if (auto* barrel = go->GetComponentInParent<explosive_barrel>()) barrel->explode();
         return true;
     }
     if (go->name() == "Real Car") {
@@ -81,6 +85,22 @@ bool ProjectileMoveScript::HitProp(Collider* other, DamageManager* damage) {
         return true;
     }
     return false;
+}
+
+void ProjectileMoveScript::HitZombie(DamageManager_zombies& zombie, Collider& part) {
+    // A head hit scores five times and counts toward the zombie game's head-shot combo.
+    if (zombie.hp <= 0) return;
+    const bool head = part.gameObject()->name() == kHeadBone;
+    if (head) {
+        if (Level_zombie_work* game = Level_zombie_work::instance.get()) game->HeadShot();
+        gunlink::HeadShot();
+    } else if (Level_zombie_work* game = Level_zombie_work::instance.get()) {
+        game->zombies_body_Shot += 1;
+    }
+    const Vector3 velocity = transform()->forward() * speed;
+    zombie.ApplyDamage(gunlink::GunDamage(), velocity, ShotDistance(part.transform()->position()),
+                       head ? DamageManager_zombies::kHeadSuffix : 0);
+    gameObject()->SetActive(false);  // spent on the zombie
 }
 
 void ProjectileMoveScript::SetBulletDeactive() { gameObject()->SetActive(false); }

@@ -13,6 +13,8 @@
 
 namespace sniper {
 
+class DamageManager_zombies;
+
 class ProjectileMoveScript : public Component {
 public:
     float speed = 0.0f;                  ///< flight speed, units per second (scene data)
@@ -44,6 +46,8 @@ public:
 private:
     /// Runs the vehicle or barrel case for `other`; false when `other` is a plain body.
     bool HitProp(Collider* other, class DamageManager* damage);
+    /// A rifle hit on a zombie: its damage, the distance and, for the head, the head-shot count.
+    void HitZombie(DamageManager_zombies& zombie, Collider& part);
 };
 
 }  // namespace sniper

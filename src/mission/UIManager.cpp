@@ -34,6 +34,8 @@
 #include "weapon/FPSInputControllerMobile.h"
 #include "weapon/GunHanddle.h"
 #include "weapon/bullet_follow_action.h"
+#include "zombie/Level_zombie_work.h"
+#include "zombie/ZombieModeManager.h"
 
 SNIPER_COMPONENT(sniper::UIManager)
 
@@ -63,13 +65,11 @@ LevelData* MissionData() {
     return nullptr;
 }
 
-// Not built yet, so reached by class name: the ad mediation client, the mobile analytics
-// wrapper and zombie mode's manager and level script.
-// when AdsManager_Mediation, MobileAnalyticsManager, ZombieModeManager, Level_zombie_work exist: use their headers
+// Not built yet, so reached by class name: the ad mediation client and the mobile analytics
+// wrapper.
+// when AdsManager_Mediation, MobileAnalyticsManager exist: use their headers
 Component* AdClient() { return byname::Find("AdsManager_Mediation"); }
 Component* AnalyticsManager() { return byname::Find("MobileAnalyticsManager"); }
-Component* ZombieManager() { return byname::Find("ZombieModeManager"); }
-Component* ZombieLevel() { return byname::Find("Level_zombie_work"); }
 
 void Show(const Ref<GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -488,7 +488,7 @@ void UIManager::Shop_close() { Show(shopPanel, false); }
 void UIManager::MyFun_endzombie() {
     Show(revivePanel, false);
     Show(zombieFailPanel, true);
-    byname::Call(ZombieManager(), "score_saver_fun");
+    if (ZombieModeManager* zombie = ZombieModeManager::instance.get()) zombie->score_saver_fun();
     Show(topBar, true);
     if (auto* canvas = GetComponentInParent<Canvas>()) canvas->SetSortingOrder(kResultsSortingOrder);
     if (GameStat::instance) GameStat::instance->flag_fail = true;
@@ -497,11 +497,17 @@ void UIManager::MyFun_endzombie() {
 
 void UIManager::revive_by_reward_fun() { AskForRewardedVideo(kReviveReward); }
 
-void UIManager::zombie_free_ammo_one_mission() { byname::Call(ZombieLevel(), "free_ammo_one_missionreward_fun"); }
+void UIManager::zombie_free_ammo_one_mission() {
+    if (Level_zombie_work* zombie = Level_zombie_work::instance.get()) zombie->free_ammo_one_missionreward_fun();
+}
 
-void UIManager::zombie_unlimited_ammo() { byname::Call(ZombieLevel(), "free_ammo_fun"); }
+void UIManager::zombie_unlimited_ammo() {
+    if (Level_zombie_work* zombie = Level_zombie_work::instance.get()) zombie->free_ammo_fun();
+}
 
-void UIManager::zombie_unlimited_ammo_off() { byname::Call(ZombieLevel(), "free_ammo_fun_off"); }
+void UIManager::zombie_unlimited_ammo_off() {
+    if (Level_zombie_work* zombie = Level_zombie_work::instance.get()) zombie->free_ammo_fun_off();
+}
 
 // --- reflection ------------------------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include "platform/object/Transform.h"
 #include "platform/schedule/Routine.h"
 #include "platform/store/StoredSettings.h"
+#include "zombie/DamageManager_zombies.h"
 
 SNIPER_COMPONENT(sniper::mission_initial_work)
 
@@ -21,9 +22,7 @@ namespace sniper {
 namespace {
 
 constexpr int kCampaignMode = 0;
-// Reached by class name until they exist: zombie mode's health component and the
-// campaign car's wheel rotator.
-constexpr const char* kZombieHealth = "DamageManager_zombies";
+// Reached by class name until it exists: the campaign car's wheel rotator.
 constexpr const char* kWheelRotator = "RotateTyre";
 
 Behaviour_AI* Controller(const Ref<GameObject>& actor) {
@@ -37,13 +36,9 @@ bool Alive(const GameObject& actor) {
 }
 
 /// The zombie mode's health component on the actor, and whether it reports life.
-// when DamageManager_zombies exists: read its hp through its header
-const Component* ZombieHealth(const GameObject& actor) { return byname::On(&actor, kZombieHealth); }
+const DamageManager_zombies* ZombieHealth(const GameObject& actor) { return actor.GetComponent<DamageManager_zombies>(); }
 
-bool ZombieAlive(const Component* health) {
-    int hp = 0;
-    return health && ParseInt(byname::FieldText(health, "hp"), hp) && hp > 0;
-}
+bool ZombieAlive(const DamageManager_zombies* health) { return health && health->hp > 0; }
 
 /// The animator that poses the actor: its own, else its controller's, else one below it.
 Animator* ActorAnimator(GameObject& actor) {
@@ -256,7 +251,7 @@ void mission_initial_work::HaltAll(bool zombieHealth) {
         if (!actor) continue;
         bool hasHealth = false, alive = false;
         if (zombieHealth) {
-            const Component* health = ZombieHealth(*actor);
+            const DamageManager_zombies* health = ZombieHealth(*actor);
             hasHealth = health != nullptr;
             alive = ZombieAlive(health);
         } else {

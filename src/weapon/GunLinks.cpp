@@ -16,6 +16,8 @@
 #include "platform/scene/Reflection.h"
 #include "platform/store/StoredSettings.h"
 #include "weapon/Gun.h"
+#include "zombie/Level_zombie_work.h"
+#include "zombie/ZombieModeManager.h"
 
 
 namespace sniper::gunlinks {
@@ -90,20 +92,18 @@ GameObject* BriefingFpsCamera() {
 // --- zombie mode -----------------------------------------------------------------------------
 
 bool ZombieShells(int& shells) {
-    // when Level_zombie_work exists: its `bullets` read directly.
-    Component* zombie = FindByClass("Level_zombie_work", true);
-    shells = 0;
-    return zombie && ParseInt(byname::FieldText(zombie, "bullets"), shells);
+    Level_zombie_work* zombie = Level_zombie_work::instance.get();
+    shells = zombie ? zombie->bullets : 0;
+    return zombie != nullptr;
 }
 
 void ChangeWeapon(int code) {
-    // when Level_zombie_work exists: its change_weapon called directly.
-    byname::Call(FindByClass("Level_zombie_work", true), "change_weapon", CallArg{code});
+    if (Level_zombie_work* zombie = Level_zombie_work::instance.get()) zombie->change_weapon(code);
 }
 
 Gun* ZombieMortar() {
-    // when ZombieModeManager exists: its `mortar` field read directly.
-    return dynamic_cast<Gun*>(byname::ComponentField(FindByClass("ZombieModeManager", true), "mortar"));
+    ZombieModeManager* zombie = ZombieModeManager::instance.get();
+    return zombie ? zombie->mortar.get() : nullptr;
 }
 
 }  // namespace sniper::gunlinks

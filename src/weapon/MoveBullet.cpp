@@ -1,12 +1,13 @@
 #include "weapon/MoveBullet.h"
 
-#include "actors/ComponentByName.h"
+#include "actors/explosive_barrel.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/time/Time.h"
 #include "weapon/GunLinks.h"
+#include "zombie/ZombieModeManager.h"
 
 SNIPER_COMPONENT(sniper::MoveBullet)
 
@@ -27,8 +28,7 @@ void MoveBullet::OnTriggerEnter(Collider* other) {
         if (mortor_explosion) {
             mortor_explosion->transform()->SetPosition(transform()->position());
             mortor_explosion->SetActive(true);
-            // when explosive_barrel exists: its explode called directly.
-            byname::Call(byname::On(mortor_explosion.get(), "explosive_barrel"), "explode");
+            if (auto* blast = mortor_explosion->GetComponent<explosive_barrel>()) blast->explode();
         }
         hit_done = true;
         iamhit = true;
@@ -51,9 +51,8 @@ void MoveBullet::reset_shell() {
 }
 
 void MoveBullet::HideRedAim() {
-    // when ZombieModeManager exists: its `aim_of_mortor_red_dub` read directly.
-    Component* zombie = byname::Find("ZombieModeManager");
-    if (GameObject* marker = byname::ObjectField(zombie, "aim_of_mortor_red_dub")) marker->SetActive(false);
+    if (ZombieModeManager* zombie = ZombieModeManager::instance.get(); zombie && zombie->aim_of_mortor_red_dub)
+        zombie->aim_of_mortor_red_dub->SetActive(false);
 }
 
 }  // namespace sniper

@@ -1,0 +1,3 @@
+#include "actors/Mortar.h"
+
+SNIPER_COMPONENT(sniper::Mortar)

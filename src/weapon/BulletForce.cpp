@@ -1,0 +1,3 @@
+#include "weapon/BulletForce.h"
+
+SNIPER_COMPONENT(sniper::BulletForce)
