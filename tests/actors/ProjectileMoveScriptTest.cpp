@@ -1,9 +1,9 @@
 // The pooled bullet's flight and its hit dispatch.
 #include <string>
 
-#include "actors/ComponentByName.h"
 #include "actors/DamageManager.h"
-#include "actors/ExplosiveStandIns.h"
+#include "actors/_explosion.h"
+#include "actors/explosive_barrel.h"
 #include "actors/ProjectileMoveScript.h"
 #include "core/StoredKeys.h"
 #include "platform/store/StoredSettings.h"
@@ -24,8 +24,8 @@ components:
 
 class ProjectileTest : public GameFixture {
 protected:
-    /// Whether the explosive `cls` on `go` has gone off (its `destroyed` flag).
-    static bool WentOff(GameObject* go, const char* cls) { return byname::BoolField(go->GetComponent(cls), "destroyed"); }
+    /// Whether the explosive `T` on `go` has gone off (its `destroyed` flag).
+    template <class T> static bool WentOff(GameObject* go) { return go->GetComponent<T>()->destroyed; }
     void SetUp() override {
         Load("name: Gun\ncomponents: [ {Gun: {gun_damage: 40.9}} ]\n");
     }
@@ -76,7 +76,7 @@ components: [ {SphereCollider: {radius: 0.5}}, {explosive_barrel: {}} ]
 )");
     GameObject* bullet = Fire();
     Advance(0.1f);
-    EXPECT_TRUE(WentOff(barrel, "explosive_barrel"));
+    EXPECT_TRUE(WentOff<explosive_barrel>(barrel));
     EXPECT_FALSE(bullet->activeSelf());
 }
 
@@ -91,8 +91,8 @@ children:
 )");
     GameObject* bullet = Fire();
     Advance(0.1f);
-    EXPECT_TRUE(WentOff(car, "_explosion"));
-    EXPECT_TRUE(WentOff(car, "explosive_barrel"));
+    EXPECT_TRUE(WentOff<_explosion>(car));
+    EXPECT_TRUE(WentOff<explosive_barrel>(car));
     EXPECT_FALSE(bullet->activeSelf());
 }
 
@@ -107,9 +107,10 @@ children:
 )");
     Fire();
     Advance(0.1f);
-    EXPECT_EQ(heli->GetComponent<DamageManager>()->hp, 60);
-    EXPECT_TRUE(WentOff(heli, "_explosion"));
-    EXPECT_TRUE(WentOff(heli, "explosive_barrel"));
+    // 40 from the shot, then 1000 from its own tank's blast.
+    EXPECT_EQ(heli->GetComponent<DamageManager>()->hp, 100 - 40 - 1000);
+    EXPECT_TRUE(WentOff<_explosion>(heli));
+    EXPECT_TRUE(WentOff<explosive_barrel>(heli));
 }
 
 TEST_F(ProjectileTest, TheBulletFliesAlongItsForwardEveryPhysicsStep) {
