@@ -51,9 +51,10 @@ bool _ads_manager::IsInternetConnection() {
 }
 
 void _ads_manager::show_rewarded_video(int code) {
+    // The request is what the player asked for, so it is reported even without a network.
+    CurrentTrace().Emit("ad", {{"kind", "rewarded"}, {"action", "request"}, {"code", code}});
     if (!IsInternetConnection()) return;
     rewardCounter = code;
-    CurrentTrace().Emit("ad", {{"kind", "rewarded"}, {"action", "request"}, {"code", code}});
 }
 
 }  // namespace sniper

@@ -46,10 +46,10 @@ public:
     /// Whether the network is reachable (by carrier data or local area); also stored in
     /// `isInternetAvailable`.
     bool IsInternetConnection();
-    /// Asks for a rewarded video that grants `code` when watched to the end. Without a
-    /// network nothing happens; otherwise the code becomes the pending one (a later request
-    /// replaces it) and the request is reported to the trace (ad kind "rewarded", action
-    /// "request", the code). Showing the video and the grant belong to the ad client.
+    /// Asks for a rewarded video that grants `code` when watched to the end. The request
+    /// is reported to the trace (ad kind "rewarded", action "request", the code); without a
+    /// network nothing more happens, otherwise the code becomes the pending one (a later
+    /// request replaces it). Showing the video and the grant belong to the ad client.
     void show_rewarded_video(int code);
 
     static void Reflect(ClassBuilder<_ads_manager>& c) {

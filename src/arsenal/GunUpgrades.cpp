@@ -108,6 +108,8 @@ void GunUpgrades::OnEnable() { Redraw(); }
 void GunUpgrades::Redraw() {
     const GunPropertiesRef gun = ShownGun();
     Write(gunnames, gun->gunName);
+    if (main_gun_object)
+        if (auto* picture = main_gun_object->GetComponent<Image>()) picture->SetSprite(gun->gunImg);
     // when GunSelection exists: GunSelection::Instance()->GetGunData()
     byname::Call(byname::FindAny("GunSelection"), "GetGunData");
 

@@ -23,6 +23,14 @@ public:
     Ref<Text> rewardPanelText;
     Ref<Image> GiveReward_panel_Img;  ///< the confirmation's picture
     SpriteRef unlockedSprite, lockedSprite;  ///< faces of claimable and locked slots
+    Ref<GameObject> panel;            ///< the panel the strip sits on (opened from the menu); the strip itself when unset
+
+    /// The menu's daily-reward button: shows the panel.
+    void OpenPanel();
+    /// The panel's close button: hides it with its confirmation.
+    void ClosePanel();
+    /// The confirmation's button: hides the confirmation.
+    void CloseRewardPanel();
 
     /// Counts the days and the week; the confirmation text shows the running day number.
     void Awake() override;
@@ -34,8 +42,15 @@ public:
             .Field("rewardPanelText", &DailyReward::rewardPanelText)
             .Field("GiveReward_panel_Img", &DailyReward::GiveReward_panel_Img)
             .Field("unlockedSprite", &DailyReward::unlockedSprite)
-            .Field("lockedSprite", &DailyReward::lockedSprite);
+            .Field("lockedSprite", &DailyReward::lockedSprite)
+            .Field("panel", &DailyReward::panel)
+            .Method("OpenPanel", &DailyReward::OpenPanel)
+            .Method("ClosePanel", &DailyReward::ClosePanel)
+            .Method("CloseRewardPanel", &DailyReward::CloseRewardPanel);
     }
+
+private:
+    GameObject* Panel();
 };
 
 }  // namespace sniper

@@ -1,6 +1,7 @@
 // The shop: tabs and pages, coin videos, the two promotion slots and the animator pulse.
 #include <gtest/gtest.h>
 
+#include "ads/_ads_manager.h"
 #include "arsenal/Shop_Work.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Image.h"
@@ -76,11 +77,16 @@ TEST_F(ShopWorkTest, CoinVideosAskForTheirCodesAndOtherValuesForNothing) {
     Shop()->kcVideo(1);
     Shop()->bcVideo(2);
     Shop()->kcVideo(-1);
-    OperatingSystem::Get()->SetInternetReachability(NetworkReachability::NotReachable);
-    Shop()->bcVideo(0);  // without a network nothing is asked
     std::vector<std::string> codes;
     for (const TraceEvent* e : trace.Find("ad", {{"action", "request"}})) codes.push_back(e->FieldText("code"));
     EXPECT_EQ(codes, (std::vector<std::string>{"9", "10", "7", "8"}));
+    EXPECT_EQ(_ads_manager::Instance()->rewardCounter, 8);  // the last request is the pending one
+
+    // Without a network the press is reported, but no video is waited for.
+    OperatingSystem::Get()->SetInternetReachability(NetworkReachability::NotReachable);
+    Shop()->bcVideo(0);
+    EXPECT_EQ(trace.Count("ad", {{"code", "9"}}), 2u);
+    EXPECT_EQ(_ads_manager::Instance()->rewardCounter, 8);
 }
 
 TEST_F(ShopWorkTest, TheTwoPromotionSlotsNeverShowTheSameGame) {
