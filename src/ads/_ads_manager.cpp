@@ -4,6 +4,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/os/OperatingSystem.h"
+#include "platform/trace/Trace.h"
 
 SNIPER_COMPONENT(sniper::_ads_manager)
 
@@ -40,6 +41,20 @@ void _ads_manager::Start() {
 void _ads_manager::OnDestroy() {
     StopAllRoutines();
     if (_instance.get() == this) _instance.reset();
+}
+
+bool _ads_manager::IsInternetConnection() {
+    const OperatingSystem* os = OperatingSystem::Get();
+    const NetworkReachability r = os ? os->InternetReachability() : NetworkReachability::NotReachable;
+    isInternetAvailable = r == NetworkReachability::ViaCarrier || r == NetworkReachability::ViaLocalArea;
+    return isInternetAvailable;
+}
+
+void _ads_manager::show_rewarded_video(int code) {
+    // The request is what the player asked for, so it is reported even without a network.
+    CurrentTrace().Emit("ad", {{"kind", "rewarded"}, {"action", "request"}, {"code", code}});
+    if (!IsInternetConnection()) return;
+    rewardCounter = code;
 }
 
 }  // namespace sniper

@@ -43,6 +43,15 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    /// Whether the network is reachable (by carrier data or local area); also stored in
+    /// `isInternetAvailable`.
+    bool IsInternetConnection();
+    /// Asks for a rewarded video that grants `code` when watched to the end. The request
+    /// is reported to the trace (ad kind "rewarded", action "request", the code); without a
+    /// network nothing more happens, otherwise the code becomes the pending one (a later
+    /// request replaces it). Showing the video and the grant belong to the ad client.
+    void show_rewarded_video(int code);
+
     static void Reflect(ClassBuilder<_ads_manager>& c) {
         c.Field("isInternetAvailable", &_ads_manager::isInternetAvailable)
             .Field("rewardCounter", &_ads_manager::rewardCounter)
@@ -54,7 +63,8 @@ public:
             .Field("isCompleteInterstitialAdCanShow", &_ads_manager::isCompleteInterstitialAdCanShow)
             .Field("isCompleteInterstitialAdShown", &_ads_manager::isCompleteInterstitialAdShown)
             .Field("lastTimeScale", &_ads_manager::lastTimeScale)
-            .Field("isInterstialUTMShowing", &_ads_manager::isInterstialUTMShowing);
+            .Field("isInterstialUTMShowing", &_ads_manager::isInterstialUTMShowing)
+            .Method("show_rewarded_video", &_ads_manager::show_rewarded_video);
     }
 
 private:

@@ -24,6 +24,7 @@ void AddRunOptions(CLI::App& cmd, RunOptions& o, std::string& format, double& fo
     cmd.add_option("--memory-mb", o.memoryMb, "Simulated total memory in MB")->check(CLI::PositiveNumber);
     cmd.add_flag("--offline", o.offline, "No network");
     cmd.add_option("--mission", o.mission, "Start straight in mission MODE:N (campaign, arcade, brave, zombie)");
+    cmd.add_option("--now", o.now, "The local date and time the device's calendar reads at launch, \"YYYY-MM-DD HH:MM:SS\"");
 }
 
 /// Loads every scene, template and checked content file; prints each error.

@@ -11,9 +11,11 @@
 #include "app/GameHooks.h"
 #include "app/Script.h"
 #include "app/Services.h"
+#include "core/GameStartTime.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/time/Time.h"
 #include "platform/trace/Trace.h"
 
 namespace sniper::app {
@@ -223,6 +225,12 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
         return kRunBadInput;
     }
 
+    std::optional<std::time_t> calendar;
+    if (!options.now.empty() && !(calendar = starttime::Parse(options.now))) {
+        err << "sniper run: --now takes a local date and time \"YYYY-MM-DD HH:MM:SS\"\n";
+        return kRunBadInput;
+    }
+
     std::vector<ScriptCommand> commands;
     if (!options.script.empty()) {
         std::string text;
@@ -269,6 +277,7 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
     }
 
     Engine engine(std::move(engineOptions));
+    if (calendar) Time::SetNow(*calendar);  // the calendar the daily rewards and day counter read
     const auto format = options.format;
     if (traceOut) {
         engine.trace().AddSink([traceOut, format](const TraceEvent& e) {

@@ -23,6 +23,7 @@ struct RunOptions {
     bool offline = false;
     std::string mission;                ///< "MODE:N", or empty for a launch from the splash
     bool autoPlayer = false;
+    std::string now;                    ///< "YYYY-MM-DD HH:MM:SS" local: the calendar at launch; empty: the machine's
 };
 
 /// Exit codes of a run.

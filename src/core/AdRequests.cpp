@@ -45,4 +45,8 @@ void ShowInterstitial(float afterAdTimeScale) {
     byname::Call(_ads_manager::Instance(), "ShowInterstitial", afterAdTimeScale);
 }
 
+void ShowRewardedVideo(int rewardCode) {
+    if (_ads_manager* ads = _ads_manager::Instance()) ads->show_rewarded_video(rewardCode);
+}
+
 }  // namespace sniper::adrequests

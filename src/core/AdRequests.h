@@ -21,5 +21,7 @@ void HideBanners();
 void LoadInterstitialIfNone();
 /// Asks the facade for an interstitial; `afterAdTimeScale` is restored when it closes.
 void ShowInterstitial(float afterAdTimeScale);
+/// Asks the facade for the rewarded video of `rewardCode` (the facade reports the request).
+void ShowRewardedVideo(int rewardCode);
 
 }  // namespace sniper::adrequests

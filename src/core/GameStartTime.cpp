@@ -2,6 +2,11 @@
 
 #include <cstdio>
 
+#include "core/StoredKeys.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/StoredSettings.h"
+#include "platform/time/Time.h"
+
 namespace sniper::starttime {
 
 std::string Format(std::time_t when) {
@@ -12,7 +17,7 @@ std::string Format(std::time_t when) {
     return text;
 }
 
-std::string Now() { return Format(std::time(nullptr)); }
+std::string Now() { return Format(Time::Now()); }
 
 std::optional<std::time_t> Parse(const std::string& text) {
     std::tm local{};
@@ -29,6 +34,17 @@ std::optional<std::time_t> Parse(const std::string& text) {
     const std::time_t when = std::mktime(&local);
     if (when == static_cast<std::time_t>(-1)) return std::nullopt;
     return when;
+}
+
+int WholeDays(std::time_t start, std::time_t now) {
+    constexpr std::int64_t kDay = 24 * 60 * 60;
+    const std::int64_t seconds = static_cast<std::int64_t>(now) - static_cast<std::int64_t>(start);
+    return seconds > 0 ? static_cast<int>(seconds / kDay) : 0;
+}
+
+int DaysSinceFirstLaunch() {
+    const std::optional<std::time_t> start = Parse(Prefs().GetString(keys::GameStartTime));
+    return start ? WholeDays(*start, Time::Now()) : 0;
 }
 
 }  // namespace sniper::starttime

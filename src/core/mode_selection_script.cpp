@@ -269,8 +269,7 @@ void mode_selection_script::loading_delay() {
 // --- rewarded unlock and promotion ---------------------------------------------------------
 
 void mode_selection_script::VideoUnlockMode(int val) {
-    // when _ads_manager has show_rewarded_video: call it directly
-    byname::Call(_ads_manager::Instance(), "show_rewarded_video", val + kVideoUnlockCodeBase);
+    if (_ads_manager* ads = _ads_manager::Instance()) ads->show_rewarded_video(val + kVideoUnlockCodeBase);
 }
 
 void mode_selection_script::openCrossPromoLinks(int index) {

@@ -96,8 +96,7 @@ void StopFireInput() {
 }
 
 void AskForRewardedVideo(int code) {
-    // when _ads_manager has show_rewarded_video: call it directly
-    byname::Call(_ads_manager::Instance(), "show_rewarded_video", code);
+    if (_ads_manager* ads = _ads_manager::Instance()) ads->show_rewarded_video(code);
 }
 
 Gun* CurrentGun() { return GunHanddle::instance ? GunHanddle::instance->CurrentGun.get() : nullptr; }

@@ -9,8 +9,7 @@
 namespace sniper::zombielinks {
 
 void AskForRewardedVideo(int code) {
-    // when _ads_manager has show_rewarded_video: call it directly
-    byname::Call(_ads_manager::Instance(), "show_rewarded_video", code);
+    if (_ads_manager* ads = _ads_manager::Instance()) ads->show_rewarded_video(code);
 }
 
 void ReportFailure() {

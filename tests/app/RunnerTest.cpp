@@ -79,6 +79,12 @@ TEST_F(RunnerTest, BadOptionsAreRefusedBeforeAnythingRuns) {
         EXPECT_EQ(app::Run(options, out, err), kRunBadInput) << mission;
     }
     options.mission.clear();
+    for (const char* now : {"tomorrow", "2026-13-01 10:00:00", "2026-01-01"}) {
+        options.now = now;
+        EXPECT_EQ(app::Run(options, out, err), kRunBadInput) << now;
+        EXPECT_NE(err.str().find("--now"), std::string::npos);
+    }
+    options.now.clear();
     options.dt = 0;
     EXPECT_EQ(app::Run(options, out, err), kRunBadInput);
     EXPECT_FALSE(fs::exists(StoreFile(options.dataDir))) << "nothing is written for a refused run";

@@ -17,4 +17,15 @@ double Time::unscaledTime() { return Engine::Get().clock().realTime; }
 double Time::realtimeSinceStartup() { return Engine::Get().clock().realTime; }
 std::int64_t Time::frameCount() { return Engine::Get().clock().frameCount; }
 
+std::time_t Time::Now() {
+    const Clock& c = Engine::Get().clock();
+    if (!c.calendarAtLaunch) return std::time(nullptr);
+    return static_cast<std::time_t>(*c.calendarAtLaunch + static_cast<std::int64_t>(c.realTime));
+}
+
+void Time::SetNow(std::time_t when) {
+    Clock& c = Engine::Get().clock();
+    c.calendarAtLaunch = static_cast<std::int64_t>(when) - static_cast<std::int64_t>(c.realTime);
+}
+
 }  // namespace sniper

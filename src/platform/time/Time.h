@@ -6,6 +6,8 @@
 // Game code reads it through the static accessors, which act on the current engine.
 
 #include <cstdint>
+#include <ctime>
+#include <optional>
 
 namespace sniper {
 
@@ -20,6 +22,9 @@ struct Clock {
     double realTime = 0.0;           ///< real clock: seconds since launch
     std::int64_t frameCount = 0;     ///< frames started since launch
     bool inFixedStep = false;
+    /// The calendar date and time the run pretends it is at launch (seconds since the
+    /// epoch); unset, the machine's clock is the calendar.
+    std::optional<std::int64_t> calendarAtLaunch;
 };
 
 class Time {
@@ -35,6 +40,13 @@ public:
     static double unscaledTime();
     static double realtimeSinceStartup();
     static std::int64_t frameCount();
+
+    /// The calendar: the date and time now, as the device would tell it. It follows the
+    /// machine's clock unless a run set its own date (`SetNow`), which then advances with
+    /// the real clock. Daily rewards and day counters read it.
+    static std::time_t Now();
+    /// Pretends the date and time now is `when`; from here on Now() runs on from it.
+    static void SetNow(std::time_t when);
 };
 
 }  // namespace sniper

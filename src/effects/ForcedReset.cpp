@@ -1,0 +1,3 @@
+#include "effects/ForcedReset.h"
+
+SNIPER_COMPONENT(sniper::ForcedReset)

@@ -1,0 +1,3 @@
+#include "effects/MaterialType.h"
+
+SNIPER_COMPONENT(sniper::MaterialType)

@@ -1,0 +1,3 @@
+#include "effects/delte_leter.h"
+
+SNIPER_COMPONENT(sniper::delte_leter)

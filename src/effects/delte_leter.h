@@ -1,0 +1,11 @@
+#pragma once
+// A marker some scene objects carry; it does nothing.
+
+#include "platform/object/Component.h"
+#include "platform/scene/Reflection.h"
+
+namespace sniper {
+
+class delte_leter : public Component {};
+
+}  // namespace sniper

@@ -1,0 +1,3 @@
+#include "frontend/Day1.h"
+
+SNIPER_COMPONENT(sniper::Day1)

@@ -1,0 +1,3 @@
+#include "frontend/Day2.h"
+
+SNIPER_COMPONENT(sniper::Day2)

@@ -1,0 +1,3 @@
+#include "frontend/Day3.h"
+
+SNIPER_COMPONENT(sniper::Day3)

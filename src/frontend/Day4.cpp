@@ -1,0 +1,3 @@
+#include "frontend/Day4.h"
+
+SNIPER_COMPONENT(sniper::Day4)

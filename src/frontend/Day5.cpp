@@ -1,0 +1,3 @@
+#include "frontend/Day5.h"
+
+SNIPER_COMPONENT(sniper::Day5)

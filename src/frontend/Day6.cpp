@@ -1,0 +1,3 @@
+#include "frontend/Day6.h"
+
+SNIPER_COMPONENT(sniper::Day6)

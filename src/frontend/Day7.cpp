@@ -1,0 +1,3 @@
+#include "frontend/Day7.h"
+
+SNIPER_COMPONENT(sniper::Day7)

@@ -1,0 +1,3 @@
+#include "platform/camera/Light.h"
+
+SNIPER_COMPONENT(sniper::Light)
