@@ -89,9 +89,9 @@ void DamageManager::Dead() {
         const int before = counter->TotalEnemies();
         counter->SetTotalEnemies(before - 1);
         if (isLevel39HeliMovement) {
-            // when MovementPointsForHelicopter / MovementonHelicopterLevel40 exist: set the flag directly
-            byname::SetBool(helicopterIns, "isCanMoveToNextPoint", true);
-            byname::SetBool(helicopterLevel40Ins, "isCanMoveToNextPoint", true);
+            // The rider is down: the helicopter may leave its point.
+            if (helicopterIns) helicopterIns->isCanMoveToNextPoint = true;
+            if (helicopterLevel40Ins) helicopterLevel40Ins->isCanMoveToNextPoint = true;
         }
         // Every surviving actor resumes moving once, when the last target falls; extra
         // kills after that (the count going below zero) do not repeat it.

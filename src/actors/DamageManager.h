@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actors/Behaviour_AI.h"
+#include "actors/MovementonHelicopterLevel40.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClipRef.h"
 #include "platform/object/Component.h"
@@ -36,8 +37,8 @@ public:
     Ref<Behaviour_AI> aiScript;          ///< the actor's controller, found at start; may be absent
     bool isLevel39HeliMovement = false;  ///< a scripted helicopter route waits for this death
     // Reached by name: the scripted helicopter routes are level scripts not built yet.
-    Ref<Component> helicopterIns;        ///< MovementPointsForHelicopter released at death
-    Ref<Component> helicopterLevel40Ins; ///< MovementonHelicopterLevel40 released at death
+    Ref<MovementPointsForHelicopter> helicopterIns;        ///< the helicopter this rider holds at its point
+    Ref<MovementonHelicopterLevel40> helicopterLevel40Ins; ///< the same, for the other helicopter mover
     bool isDeath = false;                ///< the score of the ordinary death was awarded
 
     void Start() override;

@@ -7,6 +7,8 @@
 #include "actors/ComponentByName.h"
 #include "core/StoredKeys.h"
 #include "core/mode_selection_script.h"
+#include "levels/Level27Work.h"
+#include "levels/Level28Work.h"
 #include "mission/GameStat.h"
 #include "mission/mission_initial_work.h"
 #include "platform/animation/Animator.h"
@@ -114,11 +116,12 @@ constexpr const Reaction* Row(const Reaction (&table)[K], int mission) {
 /// A mission's level script by its class, the running one first. Absent while the mission
 /// (or the class) has none. when level_16, level_20, Level22Work, Level27Work, Level28Work
 /// and Level3Work exist: each reached through its header and published instance.
+/// (Level27Work and Level28Work are reached directly below.)
 Component* LevelScript(std::string_view cls) { return byname::FindAny(cls); }
 
-Component* Level28Script() {
+Level28Work* Level28Script() {
     GameObject* holder = GameObject::Find(LevelAIScript::kLevel28Script);
-    return holder ? holder->GetComponent("Level28Work") : nullptr;
+    return holder ? holder->GetComponent<Level28Work>() : nullptr;
 }
 
 void Broadcast(void (mission_initial_work::*command)()) {
@@ -229,11 +232,15 @@ void LevelAIScript::CampaignReaction(int mission) {
                 if (byname::BoolField(LevelScript("Level22Work"), "target_on_ground"))
                     Broadcast(&mission_initial_work::run_fun);
                 break;
-            // when Level27Work exists: called through its header.
-            case S::RaiseAi27: byname::SetBool(LevelScript("Level27Work"), "ai_bool", true); break;
-            // when Level28Work exists: called through its header.
-            case S::Animate28: byname::Call(Level28Script(), "DoAnimation"); break;
-            case S::StopSiren28: byname::Call(Level28Script(), "stop_siren"); break;
+            case S::RaiseAi27:
+                if (Level27Work* script = Level27Work::instance.get()) script->ai_bool = true;
+                break;
+            case S::Animate28:
+                if (Level28Work* script = Level28Script()) script->DoAnimation();
+                break;
+            case S::StopSiren28:
+                if (Level28Work* script = Level28Script()) script->stop_siren();
+                break;
             // when Level3Work exists: called through its header.
             case S::JustRun33: byname::SetBool(LevelScript("Level3Work"), "just_run", true); break;
         }

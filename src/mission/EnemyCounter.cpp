@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "actors/ComponentByName.h"
+#include "levels/Level53Work.h"
 #include "core/StoredKeys.h"
 #include "mission/GameStat.h"
 #include "mission/MissionLinks.h"
@@ -58,8 +58,7 @@ void EnemyCounter::complete_panel_delay() {
 }
 
 void EnemyCounter::endinglvl4braveheart() {
-    // when Level53Work exists: start its white-screen ending through its header
-    byname::Call(byname::Find("Level53Work"), "white_screen_work_on");
+    if (Level53Work* ending = Level53Work::instance.get()) ending->white_screen_work_on();
 }
 
 }  // namespace sniper

@@ -1,8 +1,8 @@
 #include "mission/mission_initial_work.h"
 
 #include "actors/Behaviour_AI.h"
-#include "actors/ComponentByName.h"
 #include "actors/DamageManager.h"
+#include "actors/RotateTyre.h"
 #include "core/StoredKeys.h"
 #include "mission/MissionLinks.h"
 #include "mission/mission_briefing_script.h"
@@ -22,8 +22,6 @@ namespace sniper {
 namespace {
 
 constexpr int kCampaignMode = 0;
-// Reached by class name until it exists: the campaign car's wheel rotator.
-constexpr const char* kWheelRotator = "RotateTyre";
 
 Behaviour_AI* Controller(const Ref<GameObject>& actor) {
     return actor ? actor->GetComponent<Behaviour_AI>() : nullptr;
@@ -119,8 +117,7 @@ Routine mission_initial_work::WakeActors() {
 
 void mission_initial_work::SetWheelsTurning(bool on) {
     for (const Ref<GameObject>& wheel : {tyrelvl17_1, tyrelvl17_2})
-        // when RotateTyre exists: GetComponent<RotateTyre>()
-        if (Component* rotator = byname::On(wheel.get(), kWheelRotator)) rotator->SetEnabled(on);
+        if (auto* rotator = wheel ? wheel->GetComponent<RotateTyre>() : nullptr) rotator->SetEnabled(on);
 }
 
 void mission_initial_work::FillIndicators() {

@@ -310,7 +310,9 @@ TEST_F(LevelAIScriptTest, MissionTwentySevenTurnsItsShootersOn) {
     auto* script = Part("Roster")->AddComponent<Level27Work>();
     Shoot();
     Advance(0.1f);
-    EXPECT_TRUE(script->ai_bool);
+    // The script took the alarm's flag: its shooters open fire a second later.
+    EXPECT_FALSE(script->flag);
+    EXPECT_TRUE(script->IsInvoking("starts_shooting"));
     EXPECT_EQ(BannerText()->text(), kAware);
 }
 

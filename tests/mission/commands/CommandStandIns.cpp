@@ -1,19 +1,8 @@
 // Stand-ins for the classes the roster reaches by name, registered only while the game's
-// own class is not part of the build: the wheel rotator and the zombie health component.
+// own class is not part of the build: the zombie health component.
 // Tests reach them by name, as the roster does, so they run unchanged against the real
 // classes.
 #include "platform/scene/Reflection.h"
-
-#if !__has_include("actors/RotateTyre.h") && !__has_include("levels/RotateTyre.h")
-namespace sniper {
-class RotateTyre : public Component {
-public:
-    float speed = 0.0f;
-    static void Reflect(ClassBuilder<RotateTyre>& c) { c.Field("speed", &RotateTyre::speed); }
-};
-}  // namespace sniper
-SNIPER_COMPONENT(sniper::RotateTyre)
-#endif
 
 #if !__has_include("zombie/DamageManager_zombies.h")
 namespace sniper {

@@ -1,0 +1,3 @@
+#include "actors/AnimScript.h"
+
+SNIPER_COMPONENT(sniper::AnimScript)

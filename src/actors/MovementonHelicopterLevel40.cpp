@@ -1,0 +1,3 @@
+#include "actors/MovementonHelicopterLevel40.h"
+
+SNIPER_COMPONENT(sniper::MovementonHelicopterLevel40)

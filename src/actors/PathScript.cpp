@@ -1,0 +1,3 @@
+#include "actors/PathScript.h"
+
+SNIPER_COMPONENT(sniper::PathScript)

@@ -1,0 +1,3 @@
+#include "actors/look.h"
+
+SNIPER_COMPONENT(sniper::look)

@@ -1,0 +1,3 @@
+#include "actors/look2.h"
+
+SNIPER_COMPONENT(sniper::look2)

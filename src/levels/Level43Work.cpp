@@ -1,0 +1,3 @@
+#include "levels/Level43Work.h"
+
+SNIPER_COMPONENT(sniper::Level43Work)
