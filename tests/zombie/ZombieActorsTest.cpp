@@ -58,10 +58,10 @@ children:
     Load(BulletAt({0, 0.9f, 30}));  // the body
     Advance(0.1f);
     EXPECT_EQ(health->hp, 40);
-    EXPECT_EQ(game->zombies_body_Shot, 1);
     Load(BulletAt({0, 1.7f, 30}));  // the head: the kill
     Advance(0.1f);
     EXPECT_EQ(game->zombies_headshot, 1);
+    EXPECT_EQ(game->zombies_body_Shot, 0);  // a hit that does not kill is no shot to count
     EXPECT_TRUE(game->head_shot_bool_combo);
     EXPECT_TRUE(health->dead_flag);
     EXPECT_EQ(score->scorePlus, 5 * 10 * 1);  // no camera here: distance 0
@@ -84,7 +84,7 @@ components:
   - Rigidbody: { isKinematic: true, useGravity: false }
   - SphereCollider: { radius: 0.4 }
   - Animator: { controller: Zombie }
-  - Behaviour_AI: { zombie_run: true }
+  - Behaviour_AI: { anim: "Attacker#Animator", zombie_run: true }
 )");
     Frames(2);
     EXPECT_FALSE(Level_zombie_work::hiting);

@@ -60,7 +60,7 @@ std::string ZombieYaml(const std::string& name, bool giant) {
     std::string y = "      - name: " + name + "\n        tag: zombie\n" + (giant ? "        active: false\n" : "") +
                     "        components:\n"
                     "          - Animator: { controller: Zombie }\n"
-                    "          - Behaviour_AI: {}\n"
+                    "          - Behaviour_AI: { anim: \"" + std::string(giant ? "Game/Giants/" : "Game/Pool/") + name + "#Animator\" }\n"
                     "          - SphereCollider: { radius: 0.4 }\n"
                     "          - DamageManager_zombies: { init_point: Game/Home, my_time: 5, no_ragdoll: true";
     y += giant ? ", hp: 1500, thisismonster: true }\n" : " }\n";

@@ -36,10 +36,10 @@ TEST_F(ZombieGame, TheCountdownTicksEverySecondAndStopsOnceTheGameHasFailed) {
     EXPECT_EQ(game->giant_generate_timer, 27);
     referee->flag_fail_zombie = true;
     Advance(3.0f);
-    EXPECT_EQ(game->time, 56);  // the tick already due ran out, then the chain stopped
+    EXPECT_EQ(game->time, 57);  // the tick already due finds the game failed and ends the chain
     referee->flag_fail_zombie = false;
     Advance(3.0f);
-    EXPECT_EQ(game->time, 56);  // nothing restarts it but a revive
+    EXPECT_EQ(game->time, 57);  // nothing restarts it but a revive
 }
 
 TEST_F(ZombieGame, TimeOutIsDecidedByTheClockAtTheCheckOfThatFrame) {
