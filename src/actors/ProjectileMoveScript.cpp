@@ -88,17 +88,17 @@ bool ProjectileMoveScript::HitProp(Collider* other, DamageManager* damage) {
 }
 
 void ProjectileMoveScript::HitZombie(DamageManager_zombies& zombie, Collider& part) {
-    // A head hit scores five times and counts toward the zombie game's head-shot combo.
+    // A kill through the head is a head shot: five times the points, counted for the zombie
+    // game and its combo. Other kills count as body shots.
     if (zombie.hp <= 0) return;
+    const int damage = gunlink::GunDamage();
     const bool head = part.gameObject()->name() == kHeadBone;
-    if (head) {
-        if (Level_zombie_work* game = Level_zombie_work::instance.get()) game->HeadShot();
-        gunlink::HeadShot();
-    } else if (Level_zombie_work* game = Level_zombie_work::instance.get()) {
-        game->zombies_body_Shot += 1;
+    if (zombie.hp <= damage) {
+        if (Level_zombie_work* game = Level_zombie_work::instance.get()) head ? game->HeadShot() : void(game->zombies_body_Shot += 1);
+        if (head) gunlink::HeadShot();
     }
     const Vector3 velocity = transform()->forward() * speed;
-    zombie.ApplyDamage(gunlink::GunDamage(), velocity, ShotDistance(part.transform()->position()),
+    zombie.ApplyDamage(damage, velocity, ShotDistance(part.transform()->position()),
                        head ? DamageManager_zombies::kHeadSuffix : 0);
     gameObject()->SetActive(false);  // spent on the zombie
 }

@@ -4,6 +4,7 @@
 
 #include "actors/DamageManager.h"
 #include "app/GameHooks.h"
+#include "app/auto/ZombieTactics.h"
 #include "core/StoredKeys.h"
 #include "mission/UIManager.h"
 #include "mission/mission_initial_work.h"
@@ -92,6 +93,7 @@ void AutoPlayer::Awake() {
     }
     instance = this;
     DontDestroyOnLoad(gameObject());
+    gameObject()->AddComponent<ZombieTactics>();
 }
 
 void AutoPlayer::OnDisable() { ReleaseFire(); }
@@ -113,6 +115,8 @@ void AutoPlayer::Update() {
     if (heldFire_ && Time::realtimeSinceStartup() >= releaseAt_) ReleaseFire();
     WatchTargets();
     if (HandleResult(*hud)) return;
+    // Zombie mode: the fence is defended by its own tactics.
+    if (auto* zombie = GetComponent<ZombieTactics>(); zombie && zombie->Play(*hud)) return;
 
     if (Shown(hud->briefingPanel.get())) {
         if (GameObject* start = briefingPressed_ ? nullptr : ButtonRunning(hud->briefingPanel.get(), kStartHandler)) {

@@ -68,6 +68,7 @@ void DamageManager_zombies::Dead(int suffix) {
         if (has_rigidbody)
             if (auto* rb = GetComponent<Rigidbody>()) rb->useGravity = true;
     }
+    deaths_pending_ += 1;
     Invoke("death_delay", kDeathDelay);
     AfterDead(suffix);
 }
@@ -78,20 +79,25 @@ void DamageManager_zombies::AfterDead(int suffix) {
 }
 
 void DamageManager_zombies::death_delay() {
+    // A zombie killed again within the second counts each death; parking it would drop the
+    // later delays, so they are all settled by the first.
+    const int deaths = deaths_pending_ > 0 ? deaths_pending_ : 1;
+    deaths_pending_ = 0;
+    CancelInvoke("death_delay");
     Level_zombie_work* game = Level_zombie_work::instance.get();
-    if (game) game->time += my_time;
+    if (game) game->time += deaths * my_time;
 
     gameObject()->SetActive(false);
     if (init_point) transform()->SetPosition(init_point->transform()->position());
 
     if (game) {
-        game->total_zombies_count -= 1;
-        game->zombies_total_killed += 1;
-        game->timer_pop_fun(std::to_string(my_time));
+        game->total_zombies_count -= deaths;
+        game->zombies_total_killed += deaths;
+        for (int i = 0; i < deaths; ++i) game->timer_pop_fun(std::to_string(my_time));
     }
     if (auto* agent = GetComponent<NavMeshAgent>()) agent->speed = my_speed;
     Level_zombie_work::hiting = false;
-    if (game) game->_mortor_unlock_val += kCharge;
+    if (game) game->_mortor_unlock_val += deaths * kCharge;
 
     if (thisismonster) GiantDown();
     no_ragdoll = true;

@@ -69,6 +69,7 @@ public:
     static void Reflect(ClassBuilder<DamageManager_zombies>& c);
 
 private:
+    int deaths_pending_ = 0;  // deaths whose one-second delay has not run yet
     void GiantDown();
     void ShowHealth(int value);
 };
