@@ -17,6 +17,7 @@ void Level27Work::Start() {
 }
 
 void Level27Work::OnDestroy() {
+    ReturnFireScript::OnDestroy();
     if (instance.get() == this) instance = nullptr;
 }
 

@@ -15,6 +15,7 @@ void Level28Work::Start() {
 }
 
 void Level28Work::OnDestroy() {
+    ReturnFireScript::OnDestroy();
     if (instance.get() == this) instance = nullptr;
 }
 

@@ -34,6 +34,7 @@ void ZoomOut() {
 void Level50Work::Awake() { instance = this; }
 
 void Level50Work::OnDestroy() {
+    ReturnFireScript::OnDestroy();
     if (instance.get() == this) instance = nullptr;
 }
 

@@ -28,6 +28,7 @@ void PutAt(const Ref<GameObject>& what, const Ref<GameObject>& where) {
 void Level53Work::Awake() { instance = this; }
 
 void Level53Work::OnDestroy() {
+    ReturnFireScript::OnDestroy();
     if (instance.get() == this) instance = nullptr;
 }
 
@@ -150,7 +151,7 @@ Routine Level53Work::Ending() {
     SetActive(agent, false);
     if (helicopter)
         if (auto* fly = helicopter->GetComponent<heli_fly>()) fly->SetEnabled(true);
-    co_await WaitForSeconds(kCompleteAfter);
+    co_await WaitForSeconds(kCompleteAfter - kBoarding);
     if (GameStat::instance) GameStat::instance->CompleteFun();
     SetActive(cut_scene_cam, false);
 }

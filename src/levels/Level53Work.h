@@ -7,7 +7,7 @@
 // BLOCKING THE WAY"). The mission ends with `white_screen_work_on`, which the counter calls
 // once the last target is down: a white flash, the agent at the helicopter, the camera on
 // the scene, the mission marked won at once; two seconds later the agent has boarded and
-// the helicopter flies off, and five seconds after that the mission is completed.
+// the helicopter flies off, and five seconds after the win the mission is completed.
 
 #include "levels/EscortScript.h"
 
@@ -26,7 +26,7 @@ public:
     static constexpr float kEndingStart = 1.0f;   ///< s from the white flash to the ending scene
     static constexpr float kEndingFlash = 1.0f;   ///< s the flash stays over the ending scene
     static constexpr float kBoarding = 2.0f;      ///< s from the win to the helicopter's take-off
-    static constexpr float kCompleteAfter = 5.0f; ///< s from the take-off to the completion
+    static constexpr float kCompleteAfter = 5.0f; ///< s from the win to the completion
 
     static inline Ref<Level53Work> instance;  ///< published when it wakes
 

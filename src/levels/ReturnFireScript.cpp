@@ -38,6 +38,10 @@ GameObject* FlashOf(GameObject* gun) {
 }
 }  // namespace
 
+void ReturnFireScript::OnDestroy() {
+    if (current.get() == this) current = nullptr;
+}
+
 int ReturnFireScript::DrawBetween(int first, int second) {
     if (first <= second) return Random::Range(first, second);
     return first - Random::Range(0, first - second);
@@ -111,7 +115,9 @@ void ReturnFireScript::SpawnTracer(const Transform* muzzle, const TracerAim& aim
     if (!aim.enabled || bullet_val != 1 || !bullet || !muzzle) return;
     const int pitch = DrawBetween(aim.pitchFirst, aim.pitchSecond);
     const int yaw = DrawBetween(aim.yawFirst, aim.yawSecond);
-    Instantiate(bullet, muzzle->position(), math::Euler(static_cast<float>(pitch), static_cast<float>(yaw), 0.0f));
+    GameObject* tracer =
+        Instantiate(bullet, muzzle->position(), math::Euler(static_cast<float>(pitch), static_cast<float>(yaw), 0.0f));
+    if (tracer) Destroy(tracer, kTracerLife);
     bullet_val = aim.rareAfterFirst ? Random::Range(0, 40) : 1;
 }
 

@@ -37,6 +37,11 @@ public:
     static constexpr float kOverlayPerFrame = 0.005f;///< overlay alpha added by the same step
     static constexpr float kFlashTime = 0.15f;       ///< s a muzzle flash stays lit
     static constexpr float kFullHealth = 100.0f;
+    static constexpr float kTracerLife = 2.0f;       ///< s a tracer flies before it is removed
+
+    /// The mission's return-fire script, for the HUD's health bar and the automatic
+    /// player: the last one switched on.
+    static inline Ref<ReturnFireScript> current;
 
     float PlayerHealth = kFullHealth;  ///< the player's health in this mission
     bool PlayerDeadFlag = true;        ///< the drain may go on (scripts clear it at health-out)
@@ -57,6 +62,9 @@ public:
     static void Face(GameObject* enemy, const Transform* target, bool level = false);
     /// Turns `enemy` toward the point tagged `tag` and sets its animator bool `shoot`.
     static void FaceAndFire(GameObject* enemy, const char* tag, const char* shoot);
+
+    void OnEnable() override { current = this; }
+    void OnDestroy() override;
 
     // --- steps the scripts share -----------------------------------------------------
     /// The actor's controller, on it or a parent.
