@@ -4,47 +4,15 @@
 #include <exception>
 #include <ostream>
 
-#include <GL/gl.h>
-#include <GL/glext.h>
 #include <SDL2/SDL.h>
 
 #include "desktop/FrameDrawer.h"
 #include "desktop/GlWindow.h"
+#include "desktop/OffscreenTarget.h"
 #include "desktop/PngPicture.h"
 #include "platform/engine/Engine.h"
 
 namespace sniper::desktop {
-
-namespace {
-
-/// A frame buffer of its own for the picture, so its size is not the display's.
-class OffscreenTarget {
-public:
-    OffscreenTarget(int width, int height) {
-        glGenFramebuffers(1, &fbo_);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-        glGenRenderbuffers(2, rbo_);
-        glBindRenderbuffer(GL_RENDERBUFFER, rbo_[0]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, rbo_[0]);
-        glBindRenderbuffer(GL_RENDERBUFFER, rbo_[1]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, rbo_[1]);
-        complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    }
-    ~OffscreenTarget() {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDeleteRenderbuffers(2, rbo_);
-        glDeleteFramebuffers(1, &fbo_);
-    }
-    bool complete() const { return complete_; }
-
-private:
-    unsigned fbo_ = 0, rbo_[2] = {0, 0};
-    bool complete_ = false;
-};
-
-}  // namespace
 
 PictureDriver::PictureDriver(const app::PictureRequest& request) : request_(request) {}
 PictureDriver::~PictureDriver() { Detach(); }
