@@ -138,11 +138,12 @@ void DesktopControls::EndOfEvents(Engine& engine) {
         looking_ = look;
         SDL_SetRelativeMouseMode(look ? SDL_TRUE : SDL_FALSE);
         if (!look && firing_) Fire(engine, false);
-        lookMove_ = {0, 0};
+        lookMove_ = carry_ = {0, 0};
     }
     Input& input = engine.input();
-    if (looking_ && lookMove_ != Vector2{0, 0}) {
-        const Vector2 move{lookMove_.x, invertLook_ ? lookMove_.y : -lookMove_.y};  // screen y grows upward
+    if (looking_ && (lookMove_ != Vector2{0, 0} || carry_ != Vector2{0, 0})) {
+        // Screen y grows upward, the mouse's downward.
+        const Vector2 move = Vector2{lookMove_.x, invertLook_ ? lookMove_.y : -lookMove_.y} * kLookPixelsPerMouse;
         if (!fingerDown_) {
             // The finger lands in the middle of the swipe area, then follows the mouse.
             RectLayout* area = nullptr;
@@ -150,8 +151,10 @@ void DesktopControls::EndOfEvents(Engine& engine) {
                 if (Transform* t = hud->controllerPanel->transform()->Find("SwipeArea")) area = t->gameObject()->GetComponent<RectLayout>();
             finger_ = area ? area->screenRect().center() : input.screenSize * 0.5f;
             fingerDown_ = true;
+            carry_ = move;  // a finger lands before it moves: this move follows next frame
         } else {
-            finger_ += move * kLookPixelsPerMouse;
+            finger_ += move + carry_;
+            carry_ = {0, 0};
         }
         input.SetTouch(Touch{kLookFinger, finger_, {0, 0}, TouchPhase::Moved});
         stillFrames_ = 0;

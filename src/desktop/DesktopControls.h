@@ -53,6 +53,7 @@ private:
     bool mouseFreed_ = false;      // Tab: the player wants the pointer in a mission
     bool firing_ = false;
     Vector2 lookMove_{0, 0};       // mouse movement since the last frame, px
+    Vector2 carry_{0, 0};          // the move that came with the finger's landing
     bool fingerDown_ = false;
     Vector2 finger_{0, 0};
     int stillFrames_ = 0;

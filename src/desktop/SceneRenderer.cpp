@@ -24,12 +24,13 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uViewProj;
 uniform mat4 uModel;
+uniform mat3 uNormal;
 out vec3 vWorld;
 out vec3 vNormal;
 void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
-    vNormal = mat3(transpose(inverse(uModel))) * aNormal;
+    vNormal = uNormal * aNormal;
     gl_Position = uViewProj * world;
 }
 )";
@@ -94,6 +95,7 @@ SceneRenderer::SceneRenderer() {
     glDeleteShader(fs);
     uViewProj_ = glGetUniformLocation(program_, "uViewProj");
     uModel_ = glGetUniformLocation(program_, "uModel");
+    uNormal_ = glGetUniformLocation(program_, "uNormal");
     uColor_ = glGetUniformLocation(program_, "uColor");
     uEye_ = glGetUniformLocation(program_, "uEye");
     uSun_ = glGetUniformLocation(program_, "uSun");
@@ -181,6 +183,8 @@ void SceneRenderer::DrawView(const SceneDrawList& list, const Camera& camera, co
         for (const DrawItem& item : list.items()) {
             if ((item.color.w < 0.999f) != blended) continue;
             glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(item.model));
+            const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
+            glUniformMatrix3fv(uNormal_, 1, GL_FALSE, glm::value_ptr(normal));
             glUniform4fv(uColor_, 1, glm::value_ptr(item.color));
             meshes_->Draw(item.primitive);
         }

@@ -35,7 +35,7 @@ private:
     void DrawView(const SceneDrawList& list, const Camera& camera, const RenderSettings& settings, int width,
                   int height);
     unsigned program_ = 0;
-    int uViewProj_ = -1, uModel_ = -1, uColor_ = -1, uEye_ = -1, uSun_ = -1, uAmbient_ = -1;
+    int uViewProj_ = -1, uModel_ = -1, uNormal_ = -1, uColor_ = -1, uEye_ = -1, uSun_ = -1, uAmbient_ = -1;
     int uFogColor_ = -1, uFogDensity_ = -1, uFogEnd_ = -1;
     std::unique_ptr<GlMeshes> meshes_;
 };

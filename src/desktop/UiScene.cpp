@@ -49,7 +49,6 @@ void UiScene::Visit(GameObject* go, const Canvas& canvas, const ScreenRect& pare
     node.scale = canvas.ScaleFactor();
     const RectLayout* layout = go->GetComponent<RectLayout>();
     node.rect = layout && layout->IsEnabled() ? layout->screenRect() : parentRect;
-    node.angle = go->transform()->localEulerAngles().z;
     if (const Image* i = go->GetComponent<Image>(); i && i->IsEnabled()) node.image = i;
     if (const Text* t = go->GetComponent<Text>(); t && t->IsEnabled()) node.text = t;
     if (const Slider* s = go->GetComponent<Slider>(); s && s->IsEnabled()) node.slider = s;

@@ -28,7 +28,6 @@ struct UiNode {
     GameObject* object = nullptr;
     ScreenRect rect;          ///< px from the bottom-left corner
     float scale = 1.0f;       ///< screen px per canvas unit (font sizes)
-    float angle = 0.0f;       ///< rotation about the view axis, degrees (spinners, dials)
     const Image* image = nullptr;
     const Text* text = nullptr;
     const Slider* slider = nullptr;

@@ -133,7 +133,7 @@ protected:
 TEST_F(MissionWindowTest, TheMouseTurnsTheViewOnlyInsideTheArc) {
     SNIPER_REQUIRE_DISPLAY();
     StartMission(false);
-    Sweep(4, 0, 5);  // the window takes the mouse, the finger lands, then it moves
+    Sweep(4, 0, 4);  // the window takes the mouse, the finger lands, moves, the view turns
     EXPECT_TRUE(driver->controls().looking());
     EXPECT_GT(look->rotationX, 0);  // a small move to the right turns right
     EXPECT_LT(look->rotationX, look->maximumX);
