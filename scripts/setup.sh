@@ -8,6 +8,7 @@ packages=(
   libbullet-dev librecast-dev libsqlite3-dev sqlite3 libyaml-cpp-dev nlohmann-json3-dev
   libcurl4-openssl-dev libstb-dev libglm-dev libcli11-dev libsdl2-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libgl-dev libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core xvfb xauth
 )
 
 missing=()

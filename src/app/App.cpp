@@ -1,10 +1,13 @@
 #include "app/App.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
+#include "app/FrontEnds.h"
 #include "app/PrefsCommand.h"
 #include "app/Runner.h"
 #include "platform/engine/Engine.h"
@@ -25,6 +28,20 @@ void AddRunOptions(CLI::App& cmd, RunOptions& o, std::string& format, double& fo
     cmd.add_flag("--offline", o.offline, "No network");
     cmd.add_option("--mission", o.mission, "Start straight in mission MODE:N (campaign, arcade, brave, zombie)");
     cmd.add_option("--now", o.now, "The local date and time the device's calendar reads at launch, \"YYYY-MM-DD HH:MM:SS\"");
+}
+
+/// How long a window plays when no --for is given: until the player closes it.
+constexpr double kPlayUntilClosed = 1e9;
+
+/// Reads "WxH" with each side from 64 to 8192 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
+    if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
 }
 
 /// Loads every scene, template and checked content file; prints each error.
@@ -62,18 +79,78 @@ int Main(int argc, char** argv) {
         exitCode = Run(run, std::cout, std::cerr);
     });
 
-    // Without a display (or without the desktop client in this build) playing is the
-    // headless run with the automatic player and a readable trace.
+    // Where a display exists playing opens the game's window for a person, until it is
+    // closed (or for --for seconds). Without one (or without the desktop client in this
+    // build) it is the headless run with the automatic player and a readable trace.
     RunOptions play;
     std::string playFormat = "text";
-    double playFor = 120;
+    double playFor = -1;
+    WindowRequest window;
+    std::string windowSize;
+    bool headless = false;
     auto* playCmd = root.add_subcommand("play", "Play the game");
     AddRunOptions(*playCmd, play, playFormat, playFor);
+    playCmd->add_option("--script", play.script, "A script to play in the window")->check(CLI::ExistingFile);
+    playCmd->add_flag("--auto", play.autoPlayer, "The automatic player takes the controls (always so headless)");
+    playCmd->add_option("--size", windowSize, "Window size WxH (default 1280x720)");
+    playCmd->add_flag("--invert-look", window.invertLook, "Moving the mouse up looks down");
+    playCmd->add_flag("--headless", headless, "Play headless even where a display exists");
     playCmd->callback([&] {
         play.format = playFormat == "jsonl" ? TraceFormat::JsonLines : TraceFormat::Text;
-        play.forSeconds = playFor;
-        play.autoPlayer = true;
+        if (!windowSize.empty() && !ParseSize(windowSize, window.width, window.height)) {
+            std::cerr << "sniper play: --size takes WxH, each from 64 to 8192\n";
+            exitCode = kRunBadInput;
+            return;
+        }
+        std::unique_ptr<FrameDriver> driver;
+        if (!headless && Front().window && Front().displayAvailable && Front().displayAvailable())
+            driver = Front().window(window);
+        if (driver) {
+            play.driver = driver.get();
+            play.forSeconds = playFor >= 0 ? playFor : kPlayUntilClosed;
+        } else {
+            play.forSeconds = playFor >= 0 ? playFor : 120;
+            play.autoPlayer = true;
+        }
         exitCode = Run(play, std::cout, std::cerr);
+    });
+
+    // One frame of a scripted run, drawn as the window would show it, to a picture.
+    RunOptions shot;
+    std::string shotFormat = "text";
+    double shotFor = -1;
+    double shotAt = -1;
+    PictureRequest picture;
+    std::string shotSize;
+    auto* shotCmd = root.add_subcommand("shot", "Draw one frame of a run to a PNG picture");
+    AddRunOptions(*shotCmd, shot, shotFormat, shotFor);
+    shotCmd->add_option("--script", shot.script, "The script to play up to the picture")->check(CLI::ExistingFile);
+    shotCmd->add_flag("--auto", shot.autoPlayer, "The automatic player takes the controls");
+    shotCmd->add_option("--at", shotAt, "Seconds of play before the picture")->required();
+    shotCmd->add_option("--out", picture.out, "The PNG file to write")->required();
+    shotCmd->add_option("--size", shotSize, "Picture size WxH (default 1280x720)");
+    shotCmd->callback([&] {
+        shot.format = shotFormat == "jsonl" ? TraceFormat::JsonLines : TraceFormat::Text;
+        if (shotFormat == "text" && shot.trace == "-") shot.trace = "";  // quiet unless asked
+        if (!std::isfinite(shotAt) || shotAt < 0 || shotAt > 3600) {
+            std::cerr << "sniper shot: --at takes seconds from 0 to 3600\n";
+            exitCode = kRunBadInput;
+            return;
+        }
+        if (!shotSize.empty() && !ParseSize(shotSize, picture.width, picture.height)) {
+            std::cerr << "sniper shot: --size takes WxH, each from 64 to 8192\n";
+            exitCode = kRunBadInput;
+            return;
+        }
+        if (!Front().picture) {
+            std::cerr << "sniper shot: this build has no desktop client to draw with\n";
+            exitCode = kRunBadInput;
+            return;
+        }
+        auto driver = Front().picture(picture);
+        shot.driver = driver.get();
+        shot.forSeconds = shotAt;
+        exitCode = Run(shot, std::cout, std::cerr);
     });
 
     AddPrefsCommand(root, exitCode);

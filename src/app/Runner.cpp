@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/DataDir.h"
+#include "app/FrameDriver.h"
 #include "app/GameHooks.h"
 #include "app/Script.h"
 #include "app/Services.h"
@@ -290,8 +291,14 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
     services.dataDir = dataDir;
     services.memoryMb = options.memoryMb;
     services.offline = options.offline;
-    services.headless = true;
+    services.headless = options.driver ? options.driver->headless() : true;
     InstallPlatformServices(engine, services);
+    FrameDriver* driver = options.driver;
+    if (driver && !driver->Attach(engine, err)) return kRunBadInput;
+    struct DetachAtEnd {
+        FrameDriver* driver;
+        ~DetachAtEnd() { if (driver) driver->Detach(); }
+    } detachAtEnd{driver};
 
     // Settings a script sets "before launch" are on the store when the game first reads it.
     for (const auto& c : commands)
@@ -332,17 +339,29 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
     const auto dt = static_cast<float>(options.dt);
     double now = 0;
     // The simulated clock counts whole frames so that a run repeats exactly.
+    // A window paces the run by its own clock, summed; otherwise it counts whole frames.
+    const bool realClock = driver && !driver->fixedStep();
     for (std::int64_t frame = 0;; ++frame) {
-        now = static_cast<double>(frame) * options.dt;
+        if (!realClock) now = static_cast<double>(frame) * options.dt;
+        float step = dt;
+        if (driver) {
+            const auto next = driver->NextFrame(engine);
+            if (!next) break;
+            if (realClock) step = static_cast<float>(*next);
+        }
         if (!player.Step(now)) break;
         const bool done = untilScriptEnds ? player.finished() && now >= limit : now >= limit - options.dt * 0.5;
         if (done && !untilScriptEnds) break;
-        engine.Frame(dt);  // the script's last input still reaches the game
+        engine.Frame(step);  // the script's last input still reaches the game
+        if (driver) driver->FrameDone(engine);
         if (done) break;
         if (engine.quitRequested()) break;
+        if (realClock) now += step;
     }
     if (traceOut) traceOut->flush();
-    return player.exitCode();
+    int code = player.exitCode();
+    if (driver && code == kRunOk) code = driver->Finish(engine, err);
+    return code;
 }
 
 }  // namespace sniper::app

@@ -8,6 +8,8 @@
 
 namespace sniper::app {
 
+class FrameDriver;
+
 enum class TraceFormat { Text, JsonLines };
 
 struct RunOptions {
@@ -24,6 +26,7 @@ struct RunOptions {
     std::string mission;                ///< "MODE:N", or empty for a launch from the splash
     bool autoPlayer = false;
     std::string now;                    ///< "YYYY-MM-DD HH:MM:SS" local: the calendar at launch; empty: the machine's
+    FrameDriver* driver = nullptr;      ///< a window or picture taker; none: headless
 };
 
 /// Exit codes of a run.
