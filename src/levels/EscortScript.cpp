@@ -94,7 +94,7 @@ Routine EscortScript::CutScene(CutSceneStyle style) {
 
 void EscortScript::EnemyFires(const Ref<GameObject>& enemy, std::string gunName, const Ref<GameObject>& gun, float delay,
                               float interval, bool tracers) {
-    if (!enemy) return;
+    if (!Present(enemy)) return;
     if (Behaviour_AI* ai = Ai(enemy.get())) ai->can_walk = false;
     if (auto* nav = enemy->GetComponent<NavMeshAgent>()) nav->SetEnabled(false);
     FaceAndFire(enemy.get(), "PlayerCube", "Shoot");
@@ -105,7 +105,7 @@ void EscortScript::EnemyFires(const Ref<GameObject>& enemy, std::string gunName,
     cycle.aim = {.yawFirst = bulet_y_min, .yawSecond = bulet_y_max, .pitchFirst = -bulet_x_min,
                  .pitchSecond = -bulet_x_max, .enabled = tracers};
     Ref<GameObject> shooter = enemy;
-    cycle.goOn = [shooter] { return static_cast<bool>(shooter); };
+    cycle.goOn = [shooter] { return Present(shooter); };
     StartFlashCycle(std::move(cycle), delay);
 }
 

@@ -18,7 +18,7 @@ bool Level18Script::AlarmQuiet() {
 void Level18Script::Start() { Invoke("DoAI", Time); }
 
 void Level18Script::DoAI() {
-    if (!RealTarget || !AlarmQuiet() || !InPlay()) return;
+    if (!Present(RealTarget) || !AlarmQuiet() || !InPlay()) return;
     Face(RealTarget.get(), BriefCaseMan ? BriefCaseMan->transform() : nullptr);
     SetBool(RealTarget.get(), "Shoot", true);
     SetBool(BriefCaseMan.get(), "Death", true);

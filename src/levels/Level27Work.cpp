@@ -38,6 +38,7 @@ void Level27Work::Update() {
 void Level27Work::starts_shooting() {
     shooting = true;
     for (GameObject* target : GameObject::FindGameObjectsWithTag("floor")) {
+        if (!Present(target)) continue;
         if (Behaviour_AI* ai = Ai(target)) ai->idle_fun();
         FaceAndFire(target, "PlayerCube", "Shoot");
     }

@@ -42,6 +42,7 @@ void Level28Work::stop_siren() {
 
 void Level28Work::DoAnimation() {
     for (const Ref<GameObject>& man : {White, Black}) {
+        if (!Present(man)) continue;
         SetBool(man.get(), "Firing Rifle", false);
         SetBool(man.get(), "Nervous", true);
     }
@@ -50,7 +51,7 @@ void Level28Work::DoAnimation() {
 
 void Level28Work::DoWork() {
     for (const Ref<GameObject>& man : {White, Black}) {
-        if (!man) continue;
+        if (!Present(man)) continue;
         Face(man.get(), PlayerCube ? PlayerCube->transform() : nullptr);
         SetBool(man.get(), "Firing Rifle", true);
         SetBool(man.get(), "Nervous", false);
@@ -64,7 +65,7 @@ void Level28Work::DecreaseHealth() {
 }
 
 void Level28Work::PoliceDie() {
-    if (!InPlay() || PlayerHealth <= 0.0f || !Policeman) return;
+    if (!InPlay() || PlayerHealth <= 0.0f || !Present(Policeman)) return;
     if (auto* ai = Policeman->GetComponent<Behaviour_AI>()) ai->death_fun();
     SetBool(Policeman.get(), "Death", true);
 }

@@ -19,18 +19,18 @@ void Level29Work::HideBoss() { BossWalks(); }
 void Level29Work::SetFlag() { flag1 = flag2 = true; }
 
 void Level29Work::BossWalks() {
-    if (!Boss || !NotDead(Boss.get())) return;
+    if (!Present(Boss) || !NotDead(Boss.get())) return;
     if (Behaviour_AI* ai = Boss->GetComponent<Behaviour_AI>()) ai->walk_fun();
 }
 
 void Level29Work::Update() {
     if (flag1) {
-        if (!Blue) { flag1 = false; Invoke("StartFiringBlack", kPartnerDelay); }
-        else if (!Black) { flag1 = false; Invoke("StartFiringBlue", kPartnerDelay); }
+        if (!Present(Blue)) { flag1 = false; Invoke("StartFiringBlack", kPartnerDelay); }
+        else if (!Present(Black)) { flag1 = false; Invoke("StartFiringBlue", kPartnerDelay); }
     }
     if (flag2) {
-        if (!BlackBald) { flag2 = false; Invoke("StartFiringWhite", kPartnerDelay); }
-        else if (!White) { flag2 = false; Invoke("StartFiringBlackBald", kPartnerDelay); }
+        if (!Present(BlackBald)) { flag2 = false; Invoke("StartFiringWhite", kPartnerDelay); }
+        else if (!Present(White)) { flag2 = false; Invoke("StartFiringBlackBald", kPartnerDelay); }
     }
     if (bossFlag && TargetsLeft() == 1) {
         bossFlag = false;
@@ -43,7 +43,7 @@ void Level29Work::Update() {
 }
 
 void Level29Work::OpenFire(const Ref<GameObject>& shooter, const char* drain) {
-    if (!shooter) return;
+    if (!Present(shooter)) return;
     Face(shooter.get(), PlayerCube ? PlayerCube->transform() : nullptr);
     SetBool(shooter.get(), "Firing Rifle", true);
     Invoke(drain, kDrainStart);
@@ -52,7 +52,7 @@ void Level29Work::OpenFire(const Ref<GameObject>& shooter, const char* drain) {
 void Level29Work::StartFiringBlack() { OpenFire(Black, "DecreaseHealthByBlack"); }
 
 void Level29Work::StartFiringBlue() {
-    if (Blue) {
+    if (Present(Blue)) {
         if (Behaviour_AI* ai = Blue->GetComponent<Behaviour_AI>()) ai->walk = false;
         SetBool(Blue.get(), "Walk", false);
         if (auto* agent = Blue->GetComponent<NavMeshAgent>()) agent->SetEnabled(false);
@@ -65,7 +65,7 @@ void Level29Work::StartFiringBlue() {
 void Level29Work::StartFiringBlackBald() { OpenFire(BlackBald, "DecreaseHealthByBlackBald"); }
 
 void Level29Work::StartFiringWhite() {
-    if (White) {
+    if (Present(White)) {
         SetActive(WhiteGun1, false);
         SetActive(WhiteGun2, true);
     }
@@ -73,7 +73,7 @@ void Level29Work::StartFiringWhite() {
 }
 
 void Level29Work::Tick(const Ref<GameObject>& shooter, const Ref<GameObject>& muzzle, const char* drain) {
-    if (shooter && PlayerHealth >= 0.0f) {
+    if (Present(shooter) && PlayerHealth >= 0.0f) {
         PlayerHealth -= kDrainPerTick;
         if (UITween* tween = muzzle ? muzzle->GetComponent<UITween>() : nullptr) {
             tween->SetEnabled(true);

@@ -20,7 +20,7 @@ void Level35Work::Update() {
     if (flag && left == 2) {
         flag = false;
         if (mission_initial_work::instance) mission_initial_work::instance->panic_fun_only_enemy();
-        if (TargetGreen && RF::Alive(TargetGreen.get()) && !greenRan_) {
+        if (RF::Present(TargetGreen) && RF::Alive(TargetGreen.get()) && !greenRan_) {
             greenRan_ = true;
             RF::SetBool(TargetGreen.get(), "Chair Sitting", false);
             if (Behaviour_AI* ai = RF::Ai(TargetGreen.get())) ai->run_fun();
@@ -33,17 +33,17 @@ void Level35Work::Update() {
 }
 
 void Level35Work::DoAnimation() {
-    if (!TargetGreen) {
+    if (!RF::Present(TargetGreen)) {
         Invoke("StartFiring1", kFireDelay);
         RF::SetActive(Chair1, false);
         RF::SetActive(Chair2, true);
     }
-    if (!TargetWhite) Invoke("StartFiring3", kFireDelay);
-    if (!TargetOrange) Invoke("StartFiring4", kFireDelay);
+    if (!RF::Present(TargetWhite)) Invoke("StartFiring3", kFireDelay);
+    if (!RF::Present(TargetOrange)) Invoke("StartFiring4", kFireDelay);
 }
 
 void Level35Work::OrangeFires() {
-    if (!TargetOrange) return;
+    if (!RF::Present(TargetOrange)) return;
     RF::SetBool(TargetOrange.get(), "Firing Rifle", true);
     RF::Face(TargetOrange.get(), RF::Tagged("PlayerCube"));
     RF::SetActive(OrangeGun1, false);
@@ -51,7 +51,7 @@ void Level35Work::OrangeFires() {
 }
 
 void Level35Work::WhiteFires() {
-    if (!TargetWhite) return;
+    if (!RF::Present(TargetWhite)) return;
     RF::SetBool(TargetWhite.get(), "Shoot", true);
     RF::Face(TargetWhite.get(), RF::Tagged("PlayerCube2"));
     RF::SetActive(WhiteGun1, false);
@@ -89,7 +89,7 @@ void Level35Work::StartFiring4() {
 }
 
 void Level35Work::StartGreenRun() {
-    if (!TargetGreen) return;
+    if (!RF::Present(TargetGreen)) return;
     RF::SetBool(TargetGreen.get(), "Run", true);
     RF::SetActive(GreenPath, true);
 }

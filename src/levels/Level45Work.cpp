@@ -11,10 +11,10 @@ namespace sniper {
 using RF = ReturnFireScript;
 
 void Level45Work::DoAI() {
-    if (!RealTarget || !Level18Script::AlarmQuiet() || !RF::InPlay()) return;
+    if (!RF::Present(RealTarget) || !Level18Script::AlarmQuiet() || !RF::InPlay()) return;
     RF::Face(RealTarget.get(), civilian_to_die ? civilian_to_die->transform() : nullptr);
     for (const Ref<GameObject>& man : {RealTarget, civilian_to_die}) {
-        if (!man) continue;
+        if (!RF::Present(man)) continue;
         RF::SetBool(man.get(), "Run", false);
         if (Behaviour_AI* ai = RF::Ai(man.get())) ai->halt_position_only();
     }

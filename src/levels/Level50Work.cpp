@@ -70,7 +70,7 @@ void Level50Work::Update() {
             if (Behaviour_AI* ai = Ai(e.get())) ai->can_shoot = true;
         Invoke("group_down", kCutSceneDelay);
     }
-    const bool shooters = (phase1 && enemy1) || (phase2 && (enemy2 || enemy3));
+    const bool shooters = (phase1 && Present(enemy1)) || (phase2 && (Present(enemy2) || Present(enemy3)));
     if (!Flag && PlayerDeadFlag && Gun::Active && !BulletInFlight() && shooters) DrainStep();
     CheckHealthOut();
 }
@@ -114,7 +114,7 @@ void Level50Work::agent_run_on() {
 }
 
 void Level50Work::spotted() {
-    if (enemy1) {
+    if (Present(enemy1)) {
         CallAi(enemy1, &Behaviour_AI::idle_fun);
         if (TargetsLeft() == kSpottedTargets && Flag) {
             EnemyFires(enemy1, "Enemy Gun1", {}, kFirstFlash, kInterval, false);

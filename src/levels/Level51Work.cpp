@@ -28,7 +28,7 @@ void Level51Work::agent_sneak() {
 void Level51Work::agent_cover() { CallAi(agent, &Behaviour_AI::cover_idle_180_fun); }
 
 void Level51Work::Update() {
-    if (Flag1 && (!enemy1 || !enemy2 || !enemy3)) {
+    if (Flag1 && (!Present(enemy1) || !Present(enemy2) || !Present(enemy3))) {
         Flag1 = false;
         for (const Ref<GameObject>& e : {enemy1, enemy2, enemy3}) CallAi(e, &Behaviour_AI::move_to_cover_point_fun);
         Invoke("AgentLosesHealth", kWoundsStart);
@@ -39,7 +39,7 @@ void Level51Work::Update() {
 
 void Level51Work::AgentLosesHealth() {
     DamageManager* health = HealthOf(agent);
-    if (!health) return;
+    if (!health || !Present(agent)) return;
     health->hp -= kWound;
     Invoke("AgentLosesHealth", kWoundPeriod);
 }

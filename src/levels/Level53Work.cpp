@@ -65,7 +65,7 @@ void Level53Work::enemy1_idle() { CallAi(enemy1, &Behaviour_AI::idle_fun); }
 void Level53Work::enemy2_3_stop_fun() { CallAi(enemy3, &Behaviour_AI::idle_fun); }
 
 void Level53Work::spotted() {
-    if (enemy2) {
+    if (Present(enemy2)) {
         CallAi(enemy1, &Behaviour_AI::idle_fun);
         CallAi(enemy2, &Behaviour_AI::idle_fun);
         if (!Flag) return;
@@ -75,7 +75,7 @@ void Level53Work::spotted() {
         return;
     }
     CallAi(enemy1, &Behaviour_AI::idle_fun);
-    if (!enemy3) return;
+    if (!Present(enemy3)) return;
     CallAi(enemy3, &Behaviour_AI::idle_fun);
     if (!Flag) return;
     EnemyFires(enemy3, {}, EnemyGun3, kAloneFirstFlash, kPairInterval, true);
@@ -85,7 +85,7 @@ void Level53Work::spotted() {
 void Level53Work::Update() {
     if (Flag1 && Dead(enemy1) && Dead(enemy2)) GroupDown();
     if (!Flag && PlayerDeadFlag && Gun::Active) {
-        const bool drain = before_cut_scene_bool ? (enemy1 || enemy2) : (enemy3 && !BulletInFlight());
+        const bool drain = before_cut_scene_bool ? (Present(enemy1) || Present(enemy2)) : (Present(enemy3) && !BulletInFlight());
         if (drain) DrainStep();
     }
     CheckHealthOut();

@@ -13,7 +13,7 @@ void Level54Work::Start() {
 }
 
 void Level54Work::gun_bullets_firing() {
-    if (!enemy1) return;
+    if (!Present(enemy1)) return;
     SetBool(enemy1.get(), "Shoot", true);
     FlashCycle cycle;
     cycle.gunNames = {"Enemy Gun1"};
@@ -23,7 +23,7 @@ void Level54Work::gun_bullets_firing() {
 }
 
 void Level54Work::Update() {
-    if (enemy1 && Flag1) {
+    if (Present(enemy1) && Flag1) {
         Flag1 = false;
         Invoke("DecreaseHealth", kDrainStart);
     }

@@ -30,7 +30,7 @@ void Level55Work::OnStart() {
 }
 
 void Level55Work::all_the_action() {
-    if (!enemy || !agent) return;
+    if (!Present(enemy) || !Present(agent)) return;
     SetActive(enemy_gun, true);
     if (Behaviour_AI* ai = Ai(enemy.get())) ai->run_fun();
     InnocentToTarget(enemy.get());
@@ -41,7 +41,7 @@ void Level55Work::all_the_action() {
 }
 
 void Level55Work::Update() {
-    if (enemy && Flag1) {
+    if (Present(enemy) && Flag1) {
         Flag1 = false;
         Invoke("DecreaseHealth", kSecondCountdown);
     }
@@ -62,17 +62,17 @@ void Level55Work::DecreaseHealth() {
 }
 
 void Level55Work::agent_stop_fun() {
-    if (!agent) return;
+    if (!Present(agent)) return;
     if (Behaviour_AI* ai = Ai(agent.get())) ai->idle_fun();
     SetBool(agent.get(), "Stand", true);
 }
 
 void Level55Work::enemy_stop_fun() {
-    if (!enemy) return;
+    if (!Present(enemy)) return;
     if (Behaviour_AI* ai = Ai(enemy.get())) ai->idle_fun();
     DisableAgent(enemy);
     SetBool(enemy.get(), "Pistol Ready", true);
-    if (!agent) return;
+    if (!Present(agent)) return;
     Face(enemy.get(), agent->transform(), true);
     SetBool(agent.get(), "Hands Up", true);
     OnEnemyStop();

@@ -9,7 +9,7 @@ SNIPER_COMPONENT(sniper::Level56Work)
 namespace sniper {
 
 void Level56Work::OnAction() {
-    if (!extra1) return;
+    if (!Present(extra1)) return;
     if (Behaviour_AI* ai = Ai(extra1.get())) ai->idle_fun();
     SetBool(extra1.get(), "Praying", true);
 }

@@ -26,10 +26,11 @@ GameObject* Overlay() { return UIManager::instance ? UIManager::instance->bloodI
 /// The guns of a cycle that are still there: its references, then its names looked up now.
 std::vector<GameObject*> PresentGuns(const std::vector<Ref<GameObject>>& guns, const std::vector<std::string>& names) {
     std::vector<GameObject*> out;
+    // A gun is gone with its owner: a shot gunman's gun no longer flashes.
     for (const Ref<GameObject>& gun : guns)
-        if (gun) out.push_back(gun.get());
+        if (ReturnFireScript::Present(gun)) out.push_back(gun.get());
     for (const std::string& name : names)
-        if (GameObject* gun = GameObject::Find(name)) out.push_back(gun);
+        if (GameObject* gun = GameObject::Find(name); ReturnFireScript::Present(gun)) out.push_back(gun);
     return out;
 }
 
@@ -62,7 +63,7 @@ void ReturnFireScript::Face(GameObject* enemy, const Transform* target, bool lev
 }
 
 void ReturnFireScript::FaceAndFire(GameObject* enemy, const char* tag, const char* shoot) {
-    if (!enemy) return;
+    if (!Present(enemy)) return;
     Face(enemy, Tagged(tag));
     if (auto* anim = enemy->GetComponentInChildren<Animator>()) anim->SetBool(shoot, true);
 }
@@ -137,6 +138,13 @@ void ReturnFireScript::SetBool(const GameObject* actor, const char* parameter, b
 
 void ReturnFireScript::SetActive(const Ref<GameObject>& go, bool active) {
     if (go) go->SetActive(active);
+}
+
+bool ReturnFireScript::Present(const GameObject* actor) {
+    if (!actor) return false;
+    const DamageManager* health = actor->GetComponent<DamageManager>();
+    if (!health) health = actor->GetComponentInParent<DamageManager>();
+    return !health || health->hp > 0;
 }
 
 bool ReturnFireScript::NotDead(const GameObject* actor) {

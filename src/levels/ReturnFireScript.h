@@ -73,6 +73,10 @@ public:
     static Animator* Anim(const GameObject* actor);
     static void SetBool(const GameObject* actor, const char* parameter, bool value);
     static void SetActive(const Ref<GameObject>& go, bool active);
+    /// The actor is still in the fight: there, and not killed (a shot actor's health is
+    /// out; his body stays in the scene but no longer counts).
+    static bool Present(const GameObject* actor);
+    static bool Present(const Ref<GameObject>& actor) { return Present(actor.get()); }
     /// The actor's controller has not died (true without one).
     static bool NotDead(const GameObject* actor);
     /// The actor's health is above 0.

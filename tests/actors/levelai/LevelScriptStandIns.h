@@ -44,34 +44,8 @@ SNIPER_COMPONENT(sniper::Level22Work)
 #include "levels/Level22Work.h"
 #endif
 
-#if !__has_include("levels/Level27Work.h")
-namespace sniper {
-class Level27Work : public Component {
-public:
-    bool ai_bool = false;
-    static void Reflect(ClassBuilder<Level27Work>& c) { c.Field("ai_bool", &Level27Work::ai_bool); }
-};
-}  // namespace sniper
-SNIPER_COMPONENT(sniper::Level27Work)
-#else
 #include "levels/Level27Work.h"
-#endif
-
-#if !__has_include("levels/Level28Work.h")
-namespace sniper {
-class Level28Work : public Component {
-public:
-    void DoAnimation() {}
-    void stop_siren() {}
-    static void Reflect(ClassBuilder<Level28Work>& c) {
-        c.Method("DoAnimation", &Level28Work::DoAnimation).Method("stop_siren", &Level28Work::stop_siren);
-    }
-};
-}  // namespace sniper
-SNIPER_COMPONENT(sniper::Level28Work)
-#else
 #include "levels/Level28Work.h"
-#endif
 
 #if !__has_include("levels/Level3Work.h")
 namespace sniper {

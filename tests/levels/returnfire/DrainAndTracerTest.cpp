@@ -43,14 +43,15 @@ children:
   - name: Criminal
     tag: Criminal
     position: [0, 0, 0]
-    components: [ {Animator: {}} ]
-  - name: Gun
+    components: [ {Animator: {}}, {DamageManager: {}} ]
     children:
-      - name: Flash
-        active: false
+      - name: Gun
+        children:
+          - name: Flash
+            active: false
   - name: Script
     components:
-      - Level9Work: { FailFlag: true, enemyGuns: [/Level/Gun], bullet: enemy_tracer }
+      - Level9Work: { FailFlag: true, enemyGuns: [/Level/Criminal/Gun], bullet: enemy_tracer }
 )Y";
 
 class ContinuousDrainTest : public FightFixture {
@@ -124,7 +125,7 @@ children:
 TEST_F(ContinuousDrainTest, TheGunFlashesForAFifthOfASecondEverySecondWithATracerAtTheMuzzle) {
     SetTargets(1);
     Frames(1);
-    GameObject* flash = Find("Level/Gun/Flash");
+    GameObject* flash = Find("Level/Criminal/Gun/Flash");
     Advance(0.95f);
     EXPECT_FALSE(flash->activeSelf());
     Advance(0.1f);
@@ -140,6 +141,11 @@ TEST_F(ContinuousDrainTest, TheGunFlashesForAFifthOfASecondEverySecondWithATrace
     EXPECT_EQ(tracers, 1u);
     Advance(1.0f);
     EXPECT_TRUE(flash->activeSelf());
+    // A shot criminal's gun flashes no more.
+    Advance(0.2f);
+    Find("Level/Criminal")->GetComponent<DamageManager>()->ApplyDamage(1000);
+    Advance(3.0f);
+    EXPECT_FALSE(flash->activeSelf());
 }
 
 // A marksman whose duel drains the player in ticks, and a hostage whose time ticks away.

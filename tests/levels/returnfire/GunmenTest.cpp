@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actors/Behaviour_AI.h"
+#include "actors/DamageManager.h"
 #include "levels/Level27Work.h"
 #include "levels/Level29Work.h"
 #include "levels/Level5Work.h"
@@ -76,7 +77,7 @@ const char* kPairs = R"Y(
 name: Level
 children:
   - name: Blue
-    components: [ {Animator: {}}, {Behaviour_AI: {}} ]
+    components: [ {Animator: {}}, {Behaviour_AI: {}}, {DamageManager: {}} ]
   - name: Black
     components: [ {Animator: {}}, {Behaviour_AI: {}} ]
   - name: BlackBald
@@ -145,6 +146,14 @@ TEST_F(PairsTest, WhenOneOfAPairFallsHisPartnerFiresAndDrainsWhileHeStands) {
     EXPECT_FLOAT_EQ(script->PlayerHealth, 80.0f);
     EXPECT_TRUE(script->IsInvoking("DecreaseHealthByBlack"));  // the chain lives on
     EXPECT_FALSE(Find("Level/White")->GetComponent<Animator>()->GetBool("Firing Rifle"));
+}
+
+TEST_F(PairsTest, AShotPartnerCountsAsGoneThoughHisBodyStays) {
+    Advance(1.1f);
+    Find("Level/Blue")->GetComponent<DamageManager>()->ApplyDamage(1000);
+    Advance(2.1f);
+    EXPECT_TRUE(Find("Level/Black")->GetComponent<Animator>()->GetBool("Firing Rifle"));
+    EXPECT_FALSE(script->flag1);
 }
 
 const char* kGang = R"Y(
