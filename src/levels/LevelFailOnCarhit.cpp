@@ -1,6 +1,6 @@
 #include "levels/LevelFailOnCarhit.h"
 
-#include "actors/ComponentByName.h"
+#include "actors/_explosion.h"
 #include "levels/LevelKit.h"
 #include "platform/physics/Collider.h"
 #include "weapon/Gun.h"
@@ -11,8 +11,8 @@ namespace sniper {
 
 void LevelFailOnCarhit::OnTriggerEnter(Collider* other) {
     if (!other || other->gameObject()->name() != kFailCube || Gun::Var1 == 2) return;
-    // when _explosion exists: GetComponent<_explosion>()->destroy() through its header
-    if (failed_script_object) byname::Call(byname::On(failed_script_object.get(), "_explosion"), "destroy");
+    if (failed_script_object)
+        if (auto* blast = failed_script_object->GetComponent<_explosion>()) blast->destroy();
     levelkit::HaltAndFail();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The escape watch on a vehicle or a runner: every time it reaches a "Fail Cube", unless the
-// gun has already failed the mission, the explosion set up on `failed_script_object` is
-// called off, every actor halts and the mission is lost.
+// gun has already failed the mission, the vehicle set up on `failed_script_object` blows
+// up (its `_explosion`), every actor halts and the mission is lost.
 
 #include "platform/object/Component.h"
 #include "platform/object/GameObject.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelScriptFixture.h"
+#include "actors/_explosion.h"
 #include "ads/_ads_manager.h"
 #include "levels/Level12FailDueToLostTarget.h"
 #include "levels/Level2FailDueToLostTarget.h"
@@ -76,10 +77,13 @@ TEST_F(FailCubeTest, TheCubesAndTheCarWatchDoNothingOnceTheGunHasFailedTheMissio
     EXPECT_EQ(Fails(), 0);
 }
 
-TEST_F(FailCubeTest, TheCarWatchFailsOnEveryContact) {
-    Mission(Runner("Car", 0, "      - LevelFailOnCarhit: {}\n"), 1, kFailCube);
+TEST_F(FailCubeTest, TheCarWatchBlowsItsVehicleUpAndFailsOnEveryContact) {
+    Mission(Runner("Car", 0, "      - LevelFailOnCarhit: { failed_script_object: Wreck }\n"), 1,
+            std::string(kFailCube) + "  - name: Wreck\n    components:\n      - _explosion: { fire_particles: Wreck/Fire }\n"
+                               "    children:\n      - { name: Fire, active: false }\n");
     Escape("Car");
     EXPECT_EQ(Fails(), 1);
+    EXPECT_TRUE(Part("Wreck/Fire")->activeSelf()) << "the vehicle blew up";
     Part("Car")->transform()->SetPosition({0, 1, 0});
     Advance(0.1f);
     Escape("Car");
