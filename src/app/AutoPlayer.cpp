@@ -6,6 +6,7 @@
 #include "app/GameHooks.h"
 #include "app/auto/ZombieTactics.h"
 #include "app/auto/Lead.h"
+#include "app/auto/LossCause.h"
 #include "core/StoredKeys.h"
 #include "mission/UIManager.h"
 #include "mission/mission_initial_work.h"
@@ -218,6 +219,7 @@ bool AutoPlayer::HandleResult(UIManager& hud) {
         if (!lostSaid_) {
             lostSaid_ = true;
             Say("result: lost (" + TextOf(hud.failReason) + ")");
+            Say("lost because " + autoplay::LossCause(hud, shots_, TextOf(hud.failReason)));
         }
         if (GameObject* restart = restartPressed_ ? nullptr : ButtonRunning(hud.failPanelButtons.get(), kRestartHandler)) {
             restartPressed_ = true;
@@ -294,9 +296,11 @@ const AutoPlayer::Watched* AutoPlayer::CurrentTarget() const {
     for (const Watched& w : watched_) {
         // A target not in the scene yet (he arrives later) is not there to shoot.
         if (!w.alive || !w.health || !Alive(*w.health) || !w.health->gameObject()->activeInHierarchy()) continue;
-        const float off = cam ? math::Angle(cam->transform()->forward(),
-                                            w.health->transform()->position() - cam->transform()->position())
-                              : 0.0f;
+        float off = cam ? math::Angle(cam->transform()->forward(),
+                                      w.health->transform()->position() - cam->transform()->position())
+                        : 0.0f;
+        // Under fire, the one shooting comes first.
+        if (!autoplay::FiringAtPlayer(*w.health->gameObject())) off += 360.0f;
         if (off < bestAngle) {
             bestAngle = off;
             best = &w;

@@ -9,7 +9,7 @@
 //    behind it first), then press its start button;
 //  - the controls are up: zoom in with the zoom slider (first, as the tutorial asks), turn
 //    the view at a thumb's pace onto the living target of the mission's roster that is in
-//    the scene and nearest the crosshair: its head while it stands, a little ahead of its
+//    the scene and nearest the crosshair (one firing at the player first): its head while it stands, a little ahead of its
 //    hips while it walks or runs (with two left, a line through both when there is one:
 //    one bullet takes both), and press and release the fire button once the view's centre
 //    has rested on that target for a reaction time and the scope has been up for a moment
@@ -22,7 +22,7 @@
 //
 // Lines it says: the scene entered, the mission started, each press of fire (a rifle that
 // is not ready yet takes the press without a shot), each hit and kill,
-// the result, the coins banked, Next and Restart.
+// the result and, for a loss, why it came; the coins banked, Next and Restart.
 #include <string>
 #include <vector>
 

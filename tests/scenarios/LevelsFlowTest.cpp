@@ -3,6 +3,7 @@
 // no warning shown), the IT guy's operation succeeding unwarned, the parachutist landing,
 // the robber reaching the jeweller's, the robbers reaching their van once a missed shot has
 // raised the alarm, and an innocent shot in the square or at the next table of the café.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -61,6 +62,20 @@ INSTANTIATE_TEST_SUITE_P(
         LossCase{15, ShotAt(kLevel15 + "Innocents/Patron/mixamorig:Head"), "YOU KILLED AN INNOCENT.", 0},
         LossCase{16, kUntilLost, "THE ROBBER MADE IT INTO THE SHOP.", 5}),
     [](const auto& info) { return "Level_" + std::to_string(info.param.mission); });
+
+// The automatic player, handed the controls after an innocent was shot, says why the
+// mission was lost, restarts it and wins it.
+TEST(MissionLossFlowTest, TheAutomaticPlayerSaysWhyAMissionWasLost) {
+    FlowRun run;
+    run.options.mission = "campaign:9";
+    ASSERT_EQ(run.Play(std::string(kStart) + ShotAt(kLevel9 + "Innocents/Shopkeeper/mixamorig:Head") +
+                       "auto on\nuntil result value=won within 120\n"),
+              app::kRunOk)
+        << run.errors() << run.Dump();
+    const auto lines = run.AutoLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "lost because an innocent, Shopkeeper, was killed"), lines.end())
+        << run.Dump();
+}
 
 // The old man's mission: no warning before the time is up; at 45 s it is lost, the old man
 // falls and the grey cap runs off.
