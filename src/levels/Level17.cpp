@@ -1,6 +1,6 @@
 #include "levels/Level17.h"
 
-#include "actors/ComponentByName.h"
+#include "actors/RotateTyre.h"
 #include "levels/LevelKit.h"
 #include "mission/UIManager.h"
 #include "platform/object/Transform.h"
@@ -18,8 +18,7 @@ void Level17::Start() {
     if (Tyre) {
         Transform* wheels = Tyre->transform();
         for (int i = 0; i < kWheels && i < wheels->childCount(); ++i)
-            // when RotateTyre exists: GetComponent<RotateTyre>() through its header
-            if (Component* spin = byname::On(wheels->GetChild(i)->gameObject(), "RotateTyre")) spin->SetEnabled(false);
+            if (auto* spin = wheels->GetChild(i)->gameObject()->GetComponent<RotateTyre>()) spin->SetEnabled(false);
     }
     if (UIManager* hud = UIManager::instance.get()) {
         if (hud->targetText) hud->targetText->gameObject()->SetActive(false);

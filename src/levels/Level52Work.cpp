@@ -1,6 +1,6 @@
 #include "levels/Level52Work.h"
 
-#include "actors/ComponentByName.h"
+#include "actors/heli_fly.h"
 #include "levels/LevelFailOnCubeTouch.h"
 #include "levels/LevelKit.h"
 
@@ -11,9 +11,8 @@ namespace sniper {
 using namespace levelkit;
 
 void Level52Work::Start() {
-    // when heli_fly exists: GetComponent<heli_fly>() through its header
-    if (Component* mover = byname::On(heli.get(), "heli_fly")) {
-        byname::SetField(mover, "speed", std::to_string(kHeliSpeed));
+    if (auto* mover = heli ? heli->GetComponent<heli_fly>() : nullptr) {
+        mover->speed = kHeliSpeed;
         mover->SetEnabled(true);
     }
     Play(heli_sound);

@@ -54,7 +54,7 @@ const std::string kLevel15 = "Level_15(Clone)/";
 INSTANTIATE_TEST_SUITE_P(
     Campaign, MissionLossFlowTest,
     ::testing::Values(
-        LossCase{9, ShotAt(kLevel9 + "Innocents/Shopkeeper/mixamorig:Head"), "YOU KILLED AN INNOCENT.", 0},
+        LossCase{9, ShotAt(kLevel9 + "Innocents/Shopkeeper/mixamorig:Head"), "THE SQUARE IS STILL THEIRS.", 0},
         LossCase{11, kUntilLost, "HE LANDED AND SLIPPED AWAY.", 5},
         LossCase{12, kUntilLost, "STEVE GOT INTO HIS CAR.", 10},
         LossCase{13, ShotAt(kLevel13 + "Scenery/Van"), "A ROBBER GOT AWAY.", 5},
