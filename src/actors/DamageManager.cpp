@@ -6,6 +6,7 @@
 #include "actors/FlyingEnemy.h"
 #include "actors/GunLink.h"
 #include "core/StoredKeys.h"
+#include "levels/LevelFailOnCubeTouch.h"
 #include "mission/EnemyCounter.h"
 #include "mission/SoundControllerGamePlay.h"
 #include "mission/mission_initial_work.h"
@@ -81,8 +82,7 @@ void DamageManager::Dead() {
         flying->SetEnabled(false);  // the body drops
     }
     // A dead actor no longer fails the mission by reaching its goal.
-    // when LevelFailOnCubeTouch exists: reach it through its header
-    if (Component* goalWatch = byname::On(gameObject(), "LevelFailOnCubeTouch")) goalWatch->SetEnabled(false);
+    if (auto* goalWatch = GetComponent<LevelFailOnCubeTouch>()) goalWatch->SetEnabled(false);
 
     if (EnemyCounter* counter = EnemyCounter::instance) {
         if (SoundControllerGamePlay::instance) SoundControllerGamePlay::instance->playKillShot();

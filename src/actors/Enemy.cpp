@@ -6,6 +6,7 @@
 #include "platform/object/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/random/Random.h"
+#include "platform/ui/SpriteRenderer.h"
 
 SNIPER_COMPONENT(sniper::Enemy)
 
@@ -30,13 +31,8 @@ Transform* FindPlayer(Transform* designer) {
 }
 
 /// The overhead marker of a simple gunman: the first sprite renderer on it or below it.
-/// Matched by class name: the game has no SpriteRenderer class yet.
 void HideFirstSprite(GameObject* root) {
-    for (Component* c : root->GetComponentsInChildren<Component>())
-        if (c->ClassName() == "SpriteRenderer") {
-            c->SetEnabled(false);
-            return;
-        }
+    if (auto* sprite = root->GetComponentInChildren<SpriteRenderer>()) sprite->SetEnabled(false);
 }
 }  // namespace
 

@@ -4,11 +4,14 @@
 #include <string_view>
 #include <utility>
 
-#include "actors/ComponentByName.h"
 #include "core/StoredKeys.h"
 #include "core/mode_selection_script.h"
+#include "levels/Level22Work.h"
 #include "levels/Level27Work.h"
 #include "levels/Level28Work.h"
+#include "levels/Level3Work.h"
+#include "levels/level_16.h"
+#include "levels/level_20.h"
 #include "mission/GameStat.h"
 #include "mission/mission_initial_work.h"
 #include "platform/animation/Animator.h"
@@ -113,12 +116,7 @@ constexpr const Reaction* Row(const Reaction (&table)[K], int mission) {
 
 // --- what the reactions reach -----------------------------------------------------------
 
-/// A mission's level script by its class, the running one first. Absent while the mission
-/// (or the class) has none. when level_16, level_20, Level22Work, Level27Work, Level28Work
-/// and Level3Work exist: each reached through its header and published instance.
-/// (Level27Work and Level28Work are reached directly below.)
-Component* LevelScript(std::string_view cls) { return byname::FindAny(cls); }
-
+/// Mission 28's level script, under its cloned template.
 Level28Work* Level28Script() {
     GameObject* holder = GameObject::Find(LevelAIScript::kLevel28Script);
     return holder ? holder->GetComponent<Level28Work>() : nullptr;
@@ -223,13 +221,14 @@ void LevelAIScript::CampaignReaction(int mission) {
                     for (int i = 0; i < 2 && i < t->childCount(); ++i) t->GetChild(i)->gameObject()->SetActive(true);
                 }
                 break;
-            // when level_16 exists: called through its header.
-            case S::StopSiren16: byname::Call(LevelScript("level_16"), "stop_siren"); break;
-            // when level_20 exists: called through its header.
-            case S::StopSiren20: byname::Call(LevelScript("level_20"), "stop_siren"); break;
-            // when Level22Work exists: called through its header.
+            case S::StopSiren16:
+                if (level_16::instance) level_16::instance->stop_siren();
+                break;
+            case S::StopSiren20:
+                if (level_20::instance) level_20::instance->stop_siren();
+                break;
             case S::RunIfTargetOnGround:
-                if (byname::BoolField(LevelScript("Level22Work"), "target_on_ground"))
+                if (Level22Work::instance && Level22Work::instance->target_on_ground)
                     Broadcast(&mission_initial_work::run_fun);
                 break;
             case S::RaiseAi27:
@@ -241,8 +240,9 @@ void LevelAIScript::CampaignReaction(int mission) {
             case S::StopSiren28:
                 if (Level28Work* script = Level28Script()) script->stop_siren();
                 break;
-            // when Level3Work exists: called through its header.
-            case S::JustRun33: byname::SetBool(LevelScript("Level3Work"), "just_run", true); break;
+            case S::JustRun33:
+                if (Level3Work::instance) Level3Work::instance->just_run = true;
+                break;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "actors/GunLink.h"
 #include "actors/_explosion.h"
 #include "actors/explosive_barrel.h"
+#include "levels/Level17.h"
 #include "platform/camera/Camera.h"
 #include "mission/mission_initial_work.h"
 #include "platform/object/GameObject.h"
@@ -67,9 +68,7 @@ bool ProjectileMoveScript::HitProp(Collider* other, DamageManager* damage) {
         return true;
     }
     if (go->name() == "Real Car") {
-        // when Level17 exists: reach its story script through its header
-        if (Component* story = byname::On(other->transform()->root()->gameObject(), "Level17"))
-            story->SetEnabled(true);
+        if (auto* story = other->transform()->root()->gameObject()->GetComponent<Level17>()) story->SetEnabled(true);
         if (mission_initial_work::instance) mission_initial_work::instance->halt_car_fun();
         return true;
     }

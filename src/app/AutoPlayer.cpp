@@ -5,6 +5,8 @@
 #include "actors/DamageManager.h"
 #include "app/GameHooks.h"
 #include "app/auto/ZombieTactics.h"
+#include "app/auto/Lead.h"
+#include "app/auto/LossCause.h"
 #include "core/StoredKeys.h"
 #include "mission/UIManager.h"
 #include "mission/mission_initial_work.h"
@@ -119,6 +121,11 @@ void AutoPlayer::Update() {
     if (auto* zombie = GetComponent<ZombieTactics>(); zombie && zombie->Play(*hud)) return;
 
     if (Shown(hud->briefingPanel.get())) {
+        // A person reads the briefing before pressing start, so the start never comes
+        // before the opening step that freezes the actors behind the briefing.
+        const double now = Time::realtimeSinceStartup();
+        if (briefingSince_ < 0) briefingSince_ = now;
+        if (now - briefingSince_ < kReadSeconds) return;
         if (GameObject* start = briefingPressed_ ? nullptr : ButtonRunning(hud->briefingPanel.get(), kStartHandler)) {
             briefingPressed_ = true;
             Deliver(start, Input::Tap);
@@ -150,8 +157,9 @@ void AutoPlayer::ResetMission() {
     ReleaseFire();
     started_ = zoomed_ = wonSaid_ = lostSaid_ = nextPressed_ = false;
     restartPressed_ = briefingPressed_ = blockedSaid_ = false;
-    zoomedOutSince_ = scopeSince_ = -1;
+    zoomedOutSince_ = scopeSince_ = briefingSince_ = -1;
     nextShotAt_ = releaseAt_ = 0;
+    thumb_.Reset();
     shots_ = 0;
     watched_.clear();
 }
@@ -174,6 +182,11 @@ void AutoPlayer::WatchTargets() {
             continue;
         }
         const DamageManager& health = *w.health;
+        const Vector3 at = health.transform()->position();
+        const float dt = Time::deltaTime();
+        if (w.seen && dt > 0) w.velocity = w.velocity * 0.7f + (at - w.lastPos) / dt * 0.3f;
+        w.lastPos = at;
+        w.seen = true;
         if (!Alive(health)) {
             w.alive = false;
             Say("kill " + w.name);
@@ -206,6 +219,7 @@ bool AutoPlayer::HandleResult(UIManager& hud) {
         if (!lostSaid_) {
             lostSaid_ = true;
             Say("result: lost (" + TextOf(hud.failReason) + ")");
+            Say("lost because " + autoplay::LossCause(hud, shots_, TextOf(hud.failReason)));
         }
         if (GameObject* restart = restartPressed_ ? nullptr : ButtonRunning(hud.failPanelButtons.get(), kRestartHandler)) {
             restartPressed_ = true;
@@ -224,19 +238,35 @@ bool AutoPlayer::HandleResult(UIManager& hud) {
 
 void AutoPlayer::Play(UIManager& hud) {
     if (Zoom(hud)) return;  // zoom first; aim from the next frame on
-    DamageManager* target = CurrentTarget();
-    if (!target) return;
-    GameObject* body = target->gameObject();
-    Transform* head = Descendant(body->transform(), kHeadBone);
-    GameObject* aimAt = head ? head->gameObject() : body;
-    if (Vector3 through; LineThroughTwo(through)) aimAt = AimMarker(through);
-    // The look controls turn the view as the runner's "aim" does.
+    const Watched* chosen = CurrentTarget();
+    Camera* cam = Camera::main();
+    if (!chosen || !cam) return;
+    const Vector3 eye = cam->transform()->position();
+    Vector3 wanted = AimPoint(*chosen, eye);
+    if (Vector3 through; LineThroughTwo(through)) wanted = through;
+    // The thumb turns the view toward the point at its own pace, through the look controls
+    // as the runner's "aim" does.
+    const Vector3 forward = cam->transform()->forward();
+    GameObject* marker = AimMarker(thumb_.Step(eye, forward, wanted, Time::unscaledDeltaTime()));
     if (CurrentInput().aimHandler) {
-        CurrentInput().aimHandler(aimAt);
-    } else if (Camera* cam = Camera::main()) {
-        cam->transform()->LookAt(aimAt->transform()->position());
+        CurrentInput().aimHandler(marker);
+    } else {
+        cam->transform()->LookAt(marker->transform()->position());
     }
-    Fire(hud, *target);
+    thumb_.Track(math::Angle(forward, wanted - eye) <= autoplay::ThumbAim::kOnPoint, Time::time());
+    if (thumb_.Reacted(Time::time())) Fire(hud, *chosen->health);
+}
+
+Vector3 AutoPlayer::AimPoint(const Watched& w, const Vector3& eye) const {
+    Transform* body = w.health->transform();
+    const float moving = glm::length(Vector3{w.velocity.x, 0.0f, w.velocity.z});
+    if (moving < autoplay::kStillSpeed) {
+        Transform* head = Descendant(body, kHeadBone);
+        return (head ? head : body)->position();
+    }
+    Transform* hips = Descendant(body, "mixamorig:Hips");
+    const Vector3 at = (hips ? hips : body)->position();
+    return autoplay::Lead(at, w.velocity, glm::length(at - eye));
 }
 
 bool AutoPlayer::Zoom(UIManager& hud) {
@@ -259,10 +289,24 @@ bool AutoPlayer::Zoom(UIManager& hud) {
     return true;
 }
 
-DamageManager* AutoPlayer::CurrentTarget() const {
-    for (const Watched& w : watched_)
-        if (w.alive && w.health && Alive(*w.health)) return w.health.get();
-    return nullptr;
+const AutoPlayer::Watched* AutoPlayer::CurrentTarget() const {
+    Camera* cam = Camera::main();
+    const Watched* best = nullptr;
+    float bestAngle = 1e9f;
+    for (const Watched& w : watched_) {
+        // A target not in the scene yet (he arrives later) is not there to shoot.
+        if (!w.alive || !w.health || !Alive(*w.health) || !w.health->gameObject()->activeInHierarchy()) continue;
+        float off = cam ? math::Angle(cam->transform()->forward(),
+                                      w.health->transform()->position() - cam->transform()->position())
+                        : 0.0f;
+        // Under fire, the one shooting comes first.
+        if (!autoplay::FiringAtPlayer(*w.health->gameObject())) off += 360.0f;
+        if (off < bestAngle) {
+            bestAngle = off;
+            best = &w;
+        }
+    }
+    return best;
 }
 
 void AutoPlayer::Fire(UIManager& hud, DamageManager& target) {
@@ -288,6 +332,7 @@ void AutoPlayer::Fire(UIManager& hud, DamageManager& target) {
     ++shots_;
     const bool atHead = hit.transform->gameObject()->name() == kHeadBone;
     Say("fire at " + onTarget->name + (atHead ? " (head)" : " (body)"));
+    thumb_.Reset();  // the next shot waits for its own reaction
     heldFire_ = Ref<GameObject>(fire);
     releaseAt_ = Time::realtimeSinceStartup() + kFireHoldSeconds;
     nextShotAt_ = Time::time() + kShotInterval;

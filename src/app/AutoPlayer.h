@@ -5,13 +5,16 @@
 //
 // In a mission scene, each frame it looks at what the HUD shows and does the one thing a
 // player would do next:
-//  - the briefing panel is up: press its start button;
+//  - the briefing panel is up: read it for a moment (the opening step freezes the actors
+//    behind it first), then press its start button;
 //  - the controls are up: zoom in with the zoom slider (first, as the tutorial asks), turn
-//    the view onto the head ("mixamorig:Head") of the first living target of the mission's
-//    roster (with two left, a line through both when there is one: one bullet takes
-//    both), and press and release the fire button once the view's centre is on that
-//    target and the scope has been up for a moment (the gun drops the scope while it
-//    works the bolt or reloads, and is not ready the instant the controls show);
+//    the view at a thumb's pace onto the living target of the mission's roster that is in
+//    the scene and nearest the crosshair (one firing at the player first): its head while it stands, a little ahead of its
+//    hips while it walks or runs (with two left, a line through both when there is one:
+//    one bullet takes both), and press and release the fire button once the view's centre
+//    has rested on that target for a reaction time and the scope has been up for a moment
+//    (the gun drops the scope while it works the bolt or reloads, and is not ready the
+//    instant the controls show). It never fires while anyone else is first on the line;
 //  - the complete panel's Next shows: press it; the fail panel's Restart shows: press it
 //    (a few times per mission at most).
 // It reads the scene as a player sees it (what is shown, where the targets stand, whether
@@ -19,7 +22,7 @@
 //
 // Lines it says: the scene entered, the mission started, each press of fire (a rifle that
 // is not ready yet takes the press without a shot), each hit and kill,
-// the result, the coins banked, Next and Restart.
+// the result and, for a loss, why it came; the coins banked, Next and Restart.
 #include <string>
 #include <vector>
 
@@ -27,6 +30,7 @@
 #include "platform/object/Math.h"
 #include "platform/object/Ref.h"
 #include "platform/scene/Reflection.h"
+#include "app/auto/ThumbAim.h"
 
 namespace sniper {
 
@@ -40,6 +44,7 @@ public:
     static constexpr float kShotInterval = 0.5f;      ///< game seconds at least between presses
     static constexpr float kSteadySeconds = 0.3f;     ///< game seconds looking through the scope before a shot
     static constexpr float kRezoomAfter = 2.0f;       ///< game seconds zoomed out before zooming again
+    static constexpr float kReadSeconds = 1.0f;       ///< real seconds reading the briefing before start
     static constexpr int kRestartsPerMission = 2;     ///< failed tries before it gives up
     static constexpr const char* kObjectName = "AutoPlayer";
 
@@ -62,6 +67,9 @@ private:
         std::string name;
         int hp = 0;
         bool alive = true;
+        Vector3 lastPos{0, 0, 0};
+        Vector3 velocity{0, 0, 0};  ///< smoothed, units a second
+        bool seen = false;          ///< lastPos holds a position
     };
 
     void EnterScene(const std::string& scene);
@@ -72,7 +80,10 @@ private:
     bool HandleResult(UIManager& hud);
     void Play(UIManager& hud);
     bool Zoom(UIManager& hud);
-    DamageManager* CurrentTarget() const;
+    /// The living target in the scene nearest the crosshair, or nullptr.
+    const Watched* CurrentTarget() const;
+    /// Where on `w` to aim from `eye`: the head while it stands, ahead of its hips while it moves.
+    Vector3 AimPoint(const Watched& w, const Vector3& eye) const;
     /// A point on the second living target whose line of fire crosses the first one too;
     /// false when the two do not line up from here (or fewer or more are left).
     bool LineThroughTwo(Vector3& point) const;
@@ -92,6 +103,8 @@ private:
     double scopeSince_ = -1;
     double nextShotAt_ = 0;
     double releaseAt_ = 0;
+    double briefingSince_ = -1;  // real time the briefing was first seen
+    autoplay::ThumbAim thumb_;
     Ref<GameObject> heldFire_;
     Ref<GameObject> marker_;
     int shots_ = 0;

@@ -206,8 +206,11 @@ Routine UIManager::TypeDescription() {
 }
 
 void UIManager::mission_init_work() {
-    // The actors stand still with their markers up while the briefing is read.
-    if (mission_initial_work* commands = ActorCommands()) {
+    // The actors stand still with their markers up while the briefing is read. A start
+    // pressed before this step (a quick thumb) has already woken them: freezing them now
+    // would leave them frozen for the whole mission.
+    mission_initial_work* commands = playStarted_ ? nullptr : ActorCommands();
+    if (commands) {
         commands->initial_behaviours();
         commands->headshot_indicator_show();
         commands->agent_indicator_show();
@@ -222,6 +225,7 @@ void UIManager::DisableTutObjective() { Show(tutorialObjective, false); }
 // --- the start of play ----------------------------------------------------------------------
 
 void UIManager::StartBtnBriefingPanel() {
+    playStarted_ = true;
     Time::SetTimeScale(1.0f);
     Show(briefingPanel, false);
     if (audioStartSoundEffect) audioStartSoundEffect->Play();

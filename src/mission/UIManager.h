@@ -156,6 +156,7 @@ private:
     static bool SoundFullOn();
     bool rewardToClaim_ = false;  // a watched double-reward video has not been claimed yet
     bool autoStart_ = false;      // this mission starts without its briefing
+    bool playStarted_ = false;    // start has been pressed: the briefing freeze must not come after it
 };
 
 }  // namespace sniper

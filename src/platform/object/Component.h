@@ -92,6 +92,11 @@ public:
     /// Calls a method of this component by name with no argument; false when it has none.
     bool CallMethod(std::string_view name);
 
+    /// Whether trigger and collision contacts still reach this component while it is
+    /// switched off (its object active): for watchers whose switched-off state is itself
+    /// part of what a contact decides.
+    virtual bool HearsContactsWhenDisabled() const { return false; }
+
 private:
     friend class World;
     /// Live, or woken and about to be enabled (an Awake may schedule its first steps).

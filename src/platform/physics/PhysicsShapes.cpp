@@ -96,6 +96,12 @@ bool ShapeContains(const btCollisionShape* shape, const btTransform& pose, const
     }
 }
 
+namespace {
+bool Hears(const Component& comp) {
+    return comp.HearsContactsWhenDisabled() && comp.gameObject()->activeInHierarchy();
+}
+}  // namespace
+
 void ForEachReceiver(Collider* c, const std::function<void(Component*)>& call) {
     GameObject* own = c->gameObject();
     Rigidbody* rb = c->attachedRigidbody();
@@ -107,7 +113,7 @@ void ForEachReceiver(Collider* c, const std::function<void(Component*)>& call) {
         targets.reserve(go->components().size());
         for (const auto& comp : go->components()) targets.emplace_back(comp.get());
         for (const auto& ref : targets)
-            if (Component* comp = ref.get(); comp && comp->IsActiveAndEnabled()) call(comp);
+            if (Component* comp = ref.get(); comp && (comp->IsActiveAndEnabled() || Hears(*comp))) call(comp);
     }
 }
 

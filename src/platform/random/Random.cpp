@@ -33,10 +33,12 @@ std::uint64_t RandomGenerator::NextU64() {
 
 float RandomGenerator::Value() { return static_cast<float>(NextU64() >> 40) * (1.0f / 16777216.0f); }
 
-int RandomGenerator::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
-    std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
-    return minInclusive + static_cast<int>(NextU64() % span);
+int RandomGenerator::Range(int first, int second) {
+    if (first == second) return first;
+    const std::int64_t from = first;
+    const std::int64_t span = second > first ? std::int64_t{second} - from : from - second;
+    const auto step = static_cast<std::int64_t>(NextU64() % static_cast<std::uint64_t>(span));
+    return static_cast<int>(second > first ? from + step : from - step);
 }
 
 float RandomGenerator::Range(float min, float max) {
@@ -45,7 +47,7 @@ float RandomGenerator::Range(float min, float max) {
 }
 
 float Random::value() { return Engine::Get().random().Value(); }
-int Random::Range(int minInclusive, int maxExclusive) { return Engine::Get().random().Range(minInclusive, maxExclusive); }
+int Random::Range(int first, int second) { return Engine::Get().random().Range(first, second); }
 float Random::Range(float min, float max) { return Engine::Get().random().Range(min, max); }
 
 }  // namespace sniper

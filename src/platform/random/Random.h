@@ -14,8 +14,9 @@ public:
     std::uint64_t NextU64();
     /// Uniform in [0, 1).
     float Value();
-    /// Integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
-    int Range(int minInclusive, int maxExclusive);
+    /// A whole number between two bounds, the first included and the second excluded,
+    /// whichever is larger: [first, second) or (second, first]; `first` when they are equal.
+    int Range(int first, int second);
     /// Float in [min, max].
     float Range(float min, float max);
 
@@ -27,7 +28,7 @@ private:
 class Random {
 public:
     static float value();
-    static int Range(int minInclusive, int maxExclusive);
+    static int Range(int first, int second);
     static float Range(float min, float max);
 };
 

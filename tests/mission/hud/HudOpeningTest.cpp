@@ -124,5 +124,21 @@ TEST_F(HudOpeningTest, StartingPlayHidesTheBriefingStartsTheActorsAndShowsTheCon
     EXPECT_TRUE(Shown("HUD/ControllerPanel/PauseBtn"));
 }
 
+// A thumb quicker than the opening step: start is pressed before the briefing has frozen
+// the actors. They wake with play and stay awake; the opening still sounds its cue.
+TEST_F(HudOpeningTest, AStartPressedBeforeTheOpeningStepLeavesTheActorsAwake) {
+    Player(0, 3, 3);
+    Scene();
+    Mission(3);
+    Advance(0.2f);
+    ASSERT_TRUE(Tap("HUD/BriefingPanel/StartBtn"));
+    Advance(3.0f);
+
+    EXPECT_TRUE(Find("/Mission/Props")->activeSelf()) << "the briefing froze the mission after play began";
+    EXPECT_EQ(trace.Count("sound", {{"source", "HUD/Sounds"}}), 1u) << "the level-start cue";
+    EXPECT_EQ(LevelStartsSent(), 1u);
+    EXPECT_TRUE(Shown("HUD/ControllerPanel"));
+}
+
 }  // namespace
 }  // namespace sniper::test

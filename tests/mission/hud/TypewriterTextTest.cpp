@@ -16,6 +16,14 @@ TEST(TypewriterText, PlainTextAppearsOneCharacterAStep) {
     EXPECT_TRUE(TypewriterSteps("").empty());
 }
 
+// An accented letter takes one step and never shows half of its bytes.
+TEST(TypewriterText, AnAccentedLetterIsTypedWhole) {
+    EXPECT_EQ(TypewriterSteps("caf\u00e9!"), (Steps{"c", "ca", "caf", "caf\u00e9", "caf\u00e9!"}));
+    const std::string red = "<color=#ff0000>";
+    EXPECT_EQ(TypewriterSteps(red + "\u00e9\u2013</color>"),
+              (Steps{red + "\u00e9</color>", red + "\u00e9</color>" + red + "\u2013</color>"}));
+}
+
 TEST(TypewriterText, AColouredWordAppearsLetterByLetterEachInItsOwnTag) {
     const Steps steps = TypewriterSteps("Kill <color=#ff0000>him</color> now");
     const std::string red = "<color=#ff0000>";

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -232,6 +235,25 @@ TEST(RandomTest, TheSameSeedRepeatsTheSameDraws) {
     }
     EXPECT_TRUE(differs);
     EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+// A draw between two bounds takes the first and never the second, in either order: a
+// rifleman's pitch spread is drawn from the negated bounds, which come larger first.
+TEST(RandomTest, AWholeNumberDrawKeepsTheFirstBoundAndNeverTheSecond) {
+    struct Case {
+        int first, second;
+    } cases[] = {{-15, 5}, {5, -15}, {-5, -10}, {3, 4}, {4, 3}, {-90, -95}};
+    for (const Case& c : cases) {
+        RandomGenerator gen(7);
+        std::set<int> seen;
+        for (int i = 0; i < 400; ++i) seen.insert(gen.Range(c.first, c.second));
+        const int lo = std::min(c.first, c.second), hi = std::max(c.first, c.second);
+        const int expectLo = c.first < c.second ? lo : lo + 1;
+        const int expectHi = c.first < c.second ? hi - 1 : hi;
+        EXPECT_EQ(*seen.begin(), expectLo) << c.first << ", " << c.second;
+        EXPECT_EQ(*seen.rbegin(), expectHi) << c.first << ", " << c.second;
+        EXPECT_EQ(static_cast<int>(seen.size()), hi - lo) << "every value between is drawn";
+    }
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "levels/Level3New_Z.h"
+
+SNIPER_COMPONENT(sniper::Level3New_Z)

@@ -1,0 +1,3 @@
+#include "levels/Level41Work.h"
+
+SNIPER_COMPONENT(sniper::Level41Work)

@@ -1,0 +1,3 @@
+#include "levels/level42work.h"
+
+SNIPER_COMPONENT(sniper::level42work)

@@ -1,0 +1,3 @@
+#include "levels/level_13.h"
+
+SNIPER_COMPONENT(sniper::level_13)

@@ -1,0 +1,3 @@
+#include "levels/level_16.h"
+
+SNIPER_COMPONENT(sniper::level_16)

@@ -1,0 +1,3 @@
+#include "levels/level_32.h"
+
+SNIPER_COMPONENT(sniper::level_32)

@@ -1,0 +1,3 @@
+#include "levels/level_4.h"
+
+SNIPER_COMPONENT(sniper::level_4)

@@ -1,0 +1,3 @@
+#include "levels/level_7.h"
+
+SNIPER_COMPONENT(sniper::level_7)

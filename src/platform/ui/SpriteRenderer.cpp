@@ -1,0 +1,3 @@
+#include "platform/ui/SpriteRenderer.h"
+
+SNIPER_COMPONENT(sniper::SpriteRenderer)

@@ -1,0 +1,99 @@
+// Campaign missions 9 to 16 lost by their own rules, played through the runner as a player
+// would: Steve boarding his car, the old man's time running out (with the escape staged and
+// no warning shown), the IT guy's operation succeeding unwarned, the parachutist landing,
+// the robber reaching the jeweller's, the robbers reaching their van once a missed shot has
+// raised the alarm, and an innocent shot in the square or at the next table of the café.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "scenarios/FlowRun.h"
+
+namespace sniper::test {
+namespace {
+
+constexpr const char* kStart = "wait 1.5\ntap HUD/BriefingPanel/StartBtn\n";
+constexpr const char* kUntilLost = "until result within 60\n";
+
+/// A shot at `path` (an object of the mission) through the zoomed scope, fired through the
+/// controls.
+std::string ShotAt(const std::string& path) {
+    return "wait 1.5\nslider HUD/ControllerPanel/ZoomSlider -10\nwait 1\naim " + path +
+           "\nwait 0.5\npress HUD/ControllerPanel/FireBtn\n" + kUntilLost + "release HUD/ControllerPanel/FireBtn\n";
+}
+
+struct LossCase {
+    int mission;
+    std::string play;    ///< what the player does after the start, up to the result
+    const char* reason;  ///< the fail panel's reason
+    double notBefore;    ///< game seconds: the loss comes no earlier
+};
+
+class MissionLossFlowTest : public ::testing::TestWithParam<LossCase> {};
+
+TEST_P(MissionLossFlowTest, TheMissionIsLostByItsOwnRule) {
+    const LossCase& c = GetParam();
+    FlowRun run;
+    run.options.mission = "campaign:" + std::to_string(c.mission);
+    ASSERT_EQ(run.Play(std::string(kStart) + c.play + "wait 1.5\n"), app::kRunOk)
+        << run.errors() << run.Dump();
+    const auto lost = run.Events("result", {{"value", "lost"}});
+    ASSERT_EQ(lost.size(), 1u) << run.Dump();
+    EXPECT_TRUE(run.Events("result", {{"value", "won"}}).empty());
+    EXPECT_GE((*lost.front())["time"].get<double>(), c.notBefore);
+    EXPECT_NE(run.First("text", {{"path", "HUD/FailPanel/FailReason"}, {"value", c.reason}}), nullptr) << run.Dump();
+    EXPECT_NE(run.First("active", {{"path", "HUD/FailPanel"}, {"value", "true"}}), nullptr);
+}
+
+const std::string kLevel9 = "Level_9(Clone)/";
+const std::string kLevel13 = "Level_13(Clone)/";
+const std::string kLevel15 = "Level_15(Clone)/";
+
+INSTANTIATE_TEST_SUITE_P(
+    Campaign, MissionLossFlowTest,
+    ::testing::Values(
+        LossCase{9, ShotAt(kLevel9 + "Innocents/Shopkeeper/mixamorig:Head"), "THE SQUARE IS STILL THEIRS.", 0},
+        LossCase{11, kUntilLost, "HE LANDED AND SLIPPED AWAY.", 5},
+        LossCase{12, kUntilLost, "STEVE GOT INTO HIS CAR.", 10},
+        LossCase{13, ShotAt(kLevel13 + "Scenery/Van"), "A ROBBER GOT AWAY.", 5},
+        LossCase{14, kUntilLost, "THE OPERATION SUCCEEDED.", 40},
+        LossCase{15, ShotAt(kLevel15 + "Innocents/Patron/mixamorig:Head"), "YOU KILLED AN INNOCENT.", 0},
+        LossCase{16, kUntilLost, "THE ROBBER MADE IT INTO THE SHOP.", 5}),
+    [](const auto& info) { return "Level_" + std::to_string(info.param.mission); });
+
+// The automatic player, handed the controls after an innocent was shot, says why the
+// mission was lost, restarts it and wins it.
+TEST(MissionLossFlowTest, TheAutomaticPlayerSaysWhyAMissionWasLost) {
+    FlowRun run;
+    run.options.mission = "campaign:9";
+    ASSERT_EQ(run.Play(std::string(kStart) + ShotAt(kLevel9 + "Innocents/Shopkeeper/mixamorig:Head") +
+                       "auto on\nuntil result value=won within 120\n"),
+              app::kRunOk)
+        << run.errors() << run.Dump();
+    const auto lines = run.AutoLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "lost because an innocent, Shopkeeper, was killed"), lines.end())
+        << run.Dump();
+}
+
+// The old man's mission: no warning before the time is up; at 45 s it is lost, the old man
+// falls and the grey cap runs off.
+TEST(MissionTenFlowTest, WaitingLosesAtTheTimeLimitAndStagesTheEscapeWithoutAWarning) {
+    setenv("SNIPER_TRACE_ANIM", "1", 1);
+    FlowRun run;
+    run.options.mission = "campaign:10";
+    const int code = run.Play(std::string(kStart) + "until result within 60\nwait 1\n");
+    unsetenv("SNIPER_TRACE_ANIM");
+    ASSERT_EQ(code, app::kRunOk) << run.errors();
+
+    const int lost = run.IndexOf("result", {{"value", "lost"}});
+    ASSERT_GE(lost, 0);
+    EXPECT_NEAR(run.trace()[static_cast<std::size_t>(lost)]["time"].get<double>(), 45.0, 0.05);
+    EXPECT_EQ(run.First("active", {{"path", "HUD/WarningImg"}, {"value", "true"}}), nullptr) << "no warning in this mission";
+    EXPECT_GE(run.IndexOf("anim", {{"path", "Level_10(Clone)/Innocents/Old man Level 10"}, {"state", "DeathAnim1"}}, lost), lost);
+    EXPECT_GE(run.IndexOf("anim", {{"path", "Level_10(Clone)/Targets/Cap Target Grey Level 10"}, {"state", "Run"}}, lost), lost);
+}
+
+}  // namespace
+}  // namespace sniper::test
