@@ -1,4 +1,5 @@
 // Blood and corpse effects, and the enemy pistol shot's trigger.
+#include "actors/DamageManager.h"
 #include "actors/PistolDamage.h"
 #include "actors/blood_clot_script.h"
 #include "actors/disolve_deadbody.h"
@@ -75,6 +76,38 @@ components:
     Load("name: Thug\ntag: Enemy\ncomponents: [ {SphereCollider: {radius: 0.5}} ]\n");
     Advance(0.1f);
     EXPECT_FALSE(shot->GetComponent<BoxCollider>()->IsEnabled());
+}
+
+}  // namespace
+}  // namespace sniper::test
+
+namespace sniper::test {
+namespace {
+
+// Every killable person carries its pool of blood from the start, hidden under it; the
+// death shows it and, a second later, it spreads where the hips lie.
+TEST_F(BloodTest, ADeathShowsThePoolOfBloodUnderTheBody) {
+    GameObject* person = Load(R"(
+name: Person
+position: [3, 0.9, 4]
+components:
+  - DamageManager: { hp: 50 }
+children:
+  - { name: "mixamorig:Hips", position: [0.2, 0, 0] }
+)");
+    ASSERT_TRUE(person);
+    Frames(1);
+    auto* health = person->GetComponent<DamageManager>();
+    ASSERT_TRUE(health->clot_on_land) << "the pool of blood is made at start";
+    GameObject* pool = health->clot_on_land.get();
+    EXPECT_EQ(pool->transform()->parent(), person->transform());
+    EXPECT_FALSE(pool->activeSelf());
+    health->ApplyDamage(100);
+    Frames(1);
+    EXPECT_TRUE(pool->activeSelf());
+    Advance(1.1f);
+    EXPECT_NEAR(pool->transform()->position().x, 3.2f, 1e-3f) << "under the hips";
+    EXPECT_TRUE(pool->GetComponent<Animator>()->IsEnabled()) << "it spreads";
 }
 
 }  // namespace

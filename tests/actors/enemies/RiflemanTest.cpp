@@ -2,6 +2,9 @@
 // gated by his standing-to-shoot pose or forced by the designer, the spread, and the end
 // of his fire at death or deactivation.
 
+#include <cmath>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "actors/DamageManager.h"
@@ -56,6 +59,27 @@ TEST_F(RiflemanTest, TracersLeaveTheMuzzleWithinTheSpread) {
     EXPECT_NEAR(e.x, 350.0f, 0.01f);
     EXPECT_NEAR(e.y, 30.0f, 0.01f);
     EXPECT_NEAR(e.z, 0.0f, 0.01f);
+}
+
+// Ordinary bounds (the smaller first) spread the pitch: each draw lies between minus the
+// first bound (included) and minus the second (excluded).
+TEST_F(RiflemanTest, OrdinarySpreadBoundsScatterThePitch) {
+    gun_shooting_enemy* r = Rifleman();
+    ASSERT_TRUE(r);
+    r->bulet_x_min = 5;
+    r->bulet_x_max = 15;
+    Advance(2.02f + 0.4f * 30, kDt);
+    std::set<int> pitches;
+    CurrentWorld().ForEachObject([&](GameObject* go) {
+        if (go->name() != "fixture_enemy_tracer(Clone)") return;
+        int pitch = static_cast<int>(std::lround(go->transform()->eulerAngles().x));
+        if (pitch > 180) pitch -= 360;
+        pitches.insert(pitch);
+    });
+    ASSERT_FALSE(pitches.empty());
+    EXPECT_GT(pitches.size(), 3u) << "the pitch spreads";
+    EXPECT_GE(*pitches.begin(), -14);
+    EXPECT_LE(*pitches.rbegin(), -5);
 }
 
 TEST_F(RiflemanTest, ShotsPerVolleyFollowThePoseAndTheForcedFire) {

@@ -12,6 +12,7 @@
 
 #include "actors/Behaviour_AI.h"
 #include "actors/DamageManager.h"
+#include "actors/LevelAIScript.h"
 #include "levels/campaign/CampaignMissions.h"
 #include "mission/EnemyCounter.h"
 #include "mission/GameStat.h"
@@ -24,6 +25,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
+#include "platform/ui/Text.h"
 #include "weapon/FPSController.h"
 
 namespace sniper::test {
@@ -251,6 +253,24 @@ TEST_P(CampaignPlayTest, TheWalkersWalkTheirRoutes) {
 
 INSTANTIATE_TEST_SUITE_P(Campaign, CampaignPlayTest, ::testing::ValuesIn(CampaignCases()),
                          [](const auto& info) { return TemplateName(info.param.number); });
+
+// --- the alarm's banner ------------------------------------------------------------------------
+
+// The missions whose alarm writes no line of its own still show one on the banner: the
+// scene's own.
+TEST_F(CampaignPlay, TheAlarmBannerHasALineInTheMissionsWhoseAlarmSaysNothing) {
+    for (int number : {1, 3, 4, 6, 7, 8}) {
+        SCOPED_TRACE("Level_" + std::to_string(number));
+        Play(number);
+        ASSERT_FALSE(HasFatalFailure());
+        auto* alarm = FindObjectOfType<LevelAIScript>(true);
+        ASSERT_NE(alarm, nullptr);
+        alarm->SetEnabled(true);  // as the first shot does
+        Advance(0.6f);
+        EXPECT_TRUE(Find("HUD/WarningImg")->activeInHierarchy());
+        EXPECT_FALSE(Find("HUD/WarningImg/Banner/Label")->GetComponent<Text>()->text().empty());
+    }
+}
 
 // --- mission 1 under fire ---------------------------------------------------------------------
 

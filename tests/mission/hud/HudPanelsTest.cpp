@@ -10,7 +10,10 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectLayout.h"
 #include "weapon/FPSInputControllerMobile.h"
+#include "weapon/GunHanddle.h"
 
 namespace sniper::test {
 namespace {
@@ -350,6 +353,41 @@ TEST_F(HudPanelsTest, FireAndSwipeReachTheTouchController) {
     Hud().FireBtn(1);
     Hud().PauseGame();
     EXPECT_FALSE(touch->shoot_bool);
+}
+
+}  // namespace
+}  // namespace sniper::test
+
+namespace sniper::test {
+namespace {
+
+using HudControlsTest = HudFixture;
+
+// Both mission scenes: the reload control reaches the gun holder, and a stored left-handed
+// layout ("controlSide" 1) moves the fire button and the zoom to the left edge once the
+// controls come up.
+TEST_F(HudControlsTest, TheReloadControlAndTheLeftHandedLayout) {
+    for (const char* scene : {"MyLevels", "MyLevelsairport"}) {
+        for (int side : {0, 1}) {
+            SCOPED_TRACE(std::string(scene) + " controlSide " + std::to_string(side));
+            Player(0, 3, 3);
+            Prefs().SetInt(keys::controlSide, side);
+            Scene(scene);
+            Advance(1.0f);
+            Hud().StartBtnBriefingPanel();
+            Advance(1.0f);
+            ASSERT_TRUE(Shown("HUD/ControllerPanel"));
+            auto* reload = Find("HUD/ControllerPanel/ReloadBtn")->GetComponent<Button>();
+            ASSERT_NE(reload, nullptr);
+            ASSERT_EQ(reload->onClick.size(), 1u);
+            EXPECT_EQ(reload->onClick[0].method->name, "Reload");
+            EXPECT_NE(dynamic_cast<GunHanddle*>(reload->onClick[0].target.get()), nullptr);
+            const auto* fire = Find("HUD/ControllerPanel/FireBtn")->GetComponent<RectLayout>();
+            const auto* zoom = Find("HUD/ControllerPanel/ZoomSlider")->GetComponent<RectLayout>();
+            EXPECT_FLOAT_EQ(fire->anchorMin.x, side == 1 ? 0.0f : 1.0f);
+            EXPECT_FLOAT_EQ(zoom->anchorMin.x, side == 1 ? 0.0f : 1.0f);
+        }
+    }
 }
 
 }  // namespace
