@@ -6,6 +6,7 @@
 #include "mission/UIManager.h"
 #include "platform/os/OperatingSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectLayout.h"
 #include "support/GameFixture.h"
 
 namespace sniper {
@@ -56,6 +57,26 @@ TEST_P(HudPanelsTest, TheRatePromptTakesStarsAndRatesOnTheStore) {
     EXPECT_EQ(trace.Count("open"), 1u);
     EXPECT_FALSE(Find("HUD/RateUsPanel")->activeSelf());
 }
+
+/// The HUD as a mission opens with the stored layout `side` (the settings write it).
+class MirroredHudTest : public test::GameFixture, public ::testing::WithParamInterface<std::tuple<const char*, int>> {};
+
+TEST_P(MirroredHudTest, TheStoredLayoutPutsTheFireControlsOnItsSide) {
+    const auto [scene, side] = GetParam();
+    engine.store().SetInt(keys::controlSide, side);
+    LoadScene(scene);
+    Frames(2);
+    Find("HUD/ControllerPanel")->SetActive(true);  // the controls show as play starts
+    Frames(2);
+    const RectLayout* fire = Find("HUD/ControllerPanel/FireBtn")->GetComponent<RectLayout>();
+    const RectLayout* mirrored = Find("HUD/ControllerPanel/MirroredPlaces/FireBtn")->GetComponent<RectLayout>();
+    ASSERT_TRUE(fire && mirrored);
+    const bool atMirroredPlace = fire->anchorMin == mirrored->anchorMin && fire->anchorMax == mirrored->anchorMax;
+    EXPECT_EQ(atMirroredPlace, side == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, MirroredHudTest,
+                         ::testing::Combine(::testing::Values("MyLevels", "MyLevelsairport"), ::testing::Values(0, 1)));
 
 INSTANTIATE_TEST_SUITE_P(MissionScenes, HudPanelsTest, ::testing::Values("MyLevels", "MyLevelsairport"));
 
