@@ -195,6 +195,31 @@ TEST_F(FightFixture, TheFirstGuardFiresOnlyWhenSpottedWithExactlyFourTargetsLeft
     EXPECT_NEAR(script->PlayerHealth, 98.0f, 1e-3f);
 }
 
+TEST_F(FightFixture, TheFirstGuardDownSendsTheAgentOnAndCutsToTheNextStretch) {
+    Mission(4);
+    ASSERT_TRUE(Load(Street("Level50Work")));
+    auto* script = Script<Level50Work>("Level/Script");
+    Frames(1);
+    Find("Level/Enemy1")->GetComponent<DamageManager>()->ApplyDamage(1000);
+    Frames(1);
+    EXPECT_TRUE(Find("Level/Agent")->GetComponent<Behaviour_AI>()->run);
+    EXPECT_TRUE(Find("Level/Enemy2")->GetComponent<Behaviour_AI>()->can_shoot);
+    Advance(2.9f);
+    EXPECT_FALSE(Find("HUD/White")->activeSelf());
+    Advance(0.2f);  // 3 s after the fall: the cut scene's preparation
+    EXPECT_TRUE(Find("HUD/White")->activeSelf());
+    EXPECT_EQ(Find("HUD/CutPanel/Short")->GetComponent<Text>()->text(), "clear the way for out Agent");
+    EXPECT_FALSE(script->phase1);
+    Advance(1.0f);
+    EXPECT_TRUE(Find("HUD/Briefing")->activeSelf());  // this escort shows the briefing panel
+    Advance(2.1f);  // 2 s into the cut scene the next two walk into place
+    EXPECT_TRUE(Find("Level/Enemy2")->GetComponent<Behaviour_AI>()->walk);
+    Advance(4.0f);  // the cut scene is over: the next stretch begins
+    EXPECT_FALSE(Find("HUD/Briefing")->activeSelf());
+    EXPECT_TRUE(script->phase2);
+    EXPECT_TRUE(script->Flag);
+}
+
 TEST_F(FightFixture, TheAgentKeepsLosingHealthAfterTheLastEnemyIsGone) {
     Mission(3);
     ASSERT_TRUE(Load(Street("Level51Work")));
