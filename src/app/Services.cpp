@@ -16,7 +16,7 @@ void InstallPlatformServices(Engine& engine, const ServiceOptions& options) {
     // Frame order within steps 2, 5 and 7 follows this order: physics before navigation
     // before animation; UI last so that it sees the frame's final activity.
     InstallPhysics(engine);
-    InstallNavigation(engine);
+    InstallNavigation(engine, options.dataDir.empty() ? std::filesystem::path() : options.dataDir / "navmesh-cache");
     InstallAnimation(engine);
     InstallAudio(engine);
     InstallCamera(engine);

@@ -7,6 +7,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include "platform/engine/Engine.h"
+#include "platform/scene/ParsedContentCache.h"
 #include "platform/scene/Reflection.h"
 
 namespace sniper {
@@ -382,7 +383,7 @@ std::vector<ContentError> ContentLibrary::LoadScene(const std::string& scene) {
     if (it == sceneFiles_.end()) return {{"scenes", 0, scene, "no scene named \"" + scene + "\""}};
     std::vector<ContentError> errors;
     std::string display = Relative(root_, it->second);
-    auto root = ParseFile(it->second, display, errors);
+    auto root = ParsedContentCache::Get(it->second, display, errors);
     if (!root) return errors;
     return BuildScene(*this, *root, display, scene);
 }
@@ -397,7 +398,7 @@ std::vector<ContentError> ContentLibrary::LoadSceneFromText(const std::string& y
 const ContentNode* ContentLibrary::TemplateRoot(TemplateAsset& t, std::vector<ContentError>& errors) {
     if (!t.parsed_) {
         t.parsed_ = true;
-        t.root_ = ParseFile(root_ / t.file_, t.file_.generic_string(), errors);
+        t.root_ = ParsedContentCache::Get(root_ / t.file_, t.file_.generic_string(), errors);
     }
     if (!t.root_) return nullptr;
     const ContentNode* obj = t.root_->Get("object");

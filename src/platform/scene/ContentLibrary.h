@@ -54,7 +54,7 @@ private:
     friend class ContentLibrary;
     std::string name_;
     std::filesystem::path file_;      // relative to the content root
-    std::unique_ptr<ContentNode> root_;  // parsed on first use
+    std::shared_ptr<const ContentNode> root_;  // parsed on first use (once per process)
     bool parsed_ = false;
 };
 

@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "TestComponents.h"
+#include "platform/scene/ParsedContentCache.h"
 
 namespace sniper::test {
 namespace {
@@ -133,6 +136,40 @@ TEST(ContentCheckTest, CheckingReportsEveryErrorOfEveryFile) {
     GameObject* go = Instantiate(TemplateRef(engine.content().FindTemplate("Level_1")));
     ASSERT_NE(go, nullptr);
     EXPECT_EQ(go->name(), "Level_1(Clone)");
+    fs::remove_all(dir);
+}
+
+// Every engine of a process takes a file's tree from one parse while its bytes stay the
+// same; an edit is seen at the next load, and a file that fails to parse is reported
+// again each time.
+TEST(ParsedContentCacheTest, AFileIsParsedOncePerProcessUntilItsBytesChange) {
+    const fs::path dir = fs::temp_directory_path() / ("sniper-parsed-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path file = dir / "Level.yaml";
+    std::ofstream(file) << "template: Level\nobject:\n  name: L\n";
+    std::vector<ContentError> errors;
+    auto first = ParsedContentCache::Get(file, "Level.yaml", errors);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(ParsedContentCache::Get(file, "Level.yaml", errors), first);
+
+    std::ofstream(file) << "template: Level\nobject:\n  name: M\n";
+    auto edited = ParsedContentCache::Get(file, "Level.yaml", errors);
+    ASSERT_TRUE(edited);
+    EXPECT_NE(edited, first);
+    EXPECT_EQ(edited->Get("object")->Get("name")->scalar, "M");
+    EXPECT_TRUE(errors.empty());
+
+    std::ofstream(file) << "template: [unclosed\n";
+    for (int i = 0; i < 2; ++i) {
+        errors.clear();
+        EXPECT_FALSE(ParsedContentCache::Get(file, "Level.yaml", errors));
+        ASSERT_EQ(errors.size(), 1u) << "reported at every load";
+        EXPECT_EQ(errors[0].file, "Level.yaml");
+    }
+    fs::remove(file);
+    errors.clear();
+    EXPECT_FALSE(ParsedContentCache::Get(file, "Level.yaml", errors));
+    EXPECT_EQ(errors.size(), 1u) << "a file gone is not served from memory";
     fs::remove_all(dir);
 }
 
