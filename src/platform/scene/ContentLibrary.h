@@ -92,7 +92,8 @@ public:
     using Checker = std::function<void(ContentLibrary&, std::vector<ContentError>&)>;
     static void AddChecker(Checker checker);
 
-    /// Parses a YAML file into a content tree; errors (with line) go to `errors`.
+    /// Parses a YAML file into a content tree (a copy of the one the process parsed before,
+    /// while the file's bytes are the same); errors (with line) go to `errors`.
     static std::unique_ptr<ContentNode> ParseFile(const std::filesystem::path& file,
                                                   const std::string& displayName,
                                                   std::vector<ContentError>& errors);
