@@ -246,13 +246,18 @@ void PhysicsWorld::Impl::Step(float dt) {
     }
     sweptPairs.clear();
     world.stepSimulation(dt, 0, dt);
-    const auto riders = Riders();
+    std::unordered_map<const Rigidbody*, std::vector<BulletObject*>> riders;
+    bool ridersFound = false;
     static const std::vector<BulletObject*> kNone;
     for (Moving& m : moving) {
         if (!m.obj->kinematic) FinishBody(*m.rb, *m.obj, m.before, dt);
         else m.rb->preStepVelocity_ = FromBt(m.obj->rigid()->getLinearVelocity());
         // Dynamic bodies travel by the simulation; kinematic ones only when sent.
         if (m.travelled || !m.obj->kinematic) {
+            if (!ridersFound) {
+                riders = Riders();
+                ridersFound = true;
+            }
             const auto it = riders.find(m.rb);
             Sweep(*m.obj, m.from, m.obj->rigid()->getWorldTransform(), it == riders.end() ? kNone : it->second);
         }
