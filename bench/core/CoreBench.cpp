@@ -2,10 +2,15 @@
 // and looked up, a scene file loaded.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/scene/ContentLibrary.h"
 #include "platform/scene/Reflection.h"
 
 namespace sniper::bench {
@@ -97,6 +102,30 @@ void BM_FindByPath(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(GameObject::Find("Group99/Item99"));
 }
 BENCHMARK(BM_FindByPath);
+
+// Every content file of the game parsed from its text into a content tree, as a process
+// does once (scenes, templates, graphs, the catalogue, the clip table).
+void BM_ParseEveryContentFile(benchmark::State& state) {
+    std::vector<std::string> texts;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SNIPER_CONTENT_DIR)) {
+        if (entry.path().extension() != ".yaml") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        texts.push_back(text.str());
+    }
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            std::vector<ContentError> errors;
+            benchmark::DoNotOptimize(ContentLibrary::ParseText(text, "bench", errors));
+            bytes += text.size();
+        }
+    }
+    state.counters["files"] = static_cast<double>(texts.size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+}
+BENCHMARK(BM_ParseEveryContentFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sniper::bench

@@ -8,6 +8,7 @@
 #include "platform/navigation/NavigationService.h"
 #include "platform/os/OperatingSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/ParsedContentCache.h"
 #include "platform/ui/UIService.h"
 
 namespace sniper::app {
@@ -15,8 +16,10 @@ namespace sniper::app {
 void InstallPlatformServices(Engine& engine, const ServiceOptions& options) {
     // Frame order within steps 2, 5 and 7 follows this order: physics before navigation
     // before animation; UI last so that it sees the frame's final activity.
+    // Content trees and navigation tiles are kept in the data directory between runs.
+    ParsedContentCache::UseDirectory(options.dataDir.empty() ? std::filesystem::path() : options.dataDir / "content-cache");
     InstallPhysics(engine);
-    InstallNavigation(engine);
+    InstallNavigation(engine, options.dataDir.empty() ? std::filesystem::path() : options.dataDir / "navmesh-cache");
     InstallAnimation(engine);
     InstallAudio(engine);
     InstallCamera(engine);

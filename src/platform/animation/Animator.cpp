@@ -148,14 +148,24 @@ void Animator::Step(float dt) {
     if (self && entries_ == entry && controller.graph() == graph && IsActiveAndEnabled()) TryTransitions(/*exitTimesOnly=*/true);
 }
 
+// A transition without an exit time depends only on the state and the parameter values:
+// once tested and refused, it is not tested again until one of them changes. Those with
+// an exit time are tested every step, in their order among the others.
 bool Animator::TryTransitions(bool exitTimesOnly) {
+    const bool unchanged = params_.version() == testedVersion_ && entries_ == testedEntry_;
+    const bool timesOnly = exitTimesOnly || unchanged;
     const AnimatorGraph::Transition* chosen = nullptr;
-    auto eligible = [&](const AnimatorGraph::Transition& t) { return (!exitTimesOnly || t.hasExitTime) && Passes(t); };
+    auto eligible = [&](const AnimatorGraph::Transition& t) { return (!timesOnly || t.hasExitTime) && Passes(t); };
     for (const auto& t : bound_->AnyStateTransitions())
         if (!chosen && (t.to != state_ || t.canTransitionToSelf) && eligible(t)) chosen = &t;
     for (const auto& t : bound_->TransitionsFrom(state_))
         if (!chosen && eligible(t)) chosen = &t;
-    if (chosen) Take(*chosen);
+    if (chosen) {
+        Take(*chosen);
+    } else if (!timesOnly) {
+        testedVersion_ = params_.version();
+        testedEntry_ = entries_;
+    }
     return chosen != nullptr;
 }
 

@@ -91,6 +91,10 @@ private:
     mutable bool entryPending_ = true;   // no advance yet since the state was entered
     bool lastFromEntry_ = false;         // the last advance started at the entry (inclusive)
     mutable std::uint32_t entries_ = 0;  // counts state entries; events stop when it changes
+    // The parameters' version and the entry at which the transitions without an exit time
+    // were last all refused.
+    std::uint64_t testedVersion_ = ~std::uint64_t{0};
+    std::uint32_t testedEntry_ = 0;
     DrivenList<Animator>::Membership membership_;
 };
 

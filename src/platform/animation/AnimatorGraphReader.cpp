@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/ParsedContentCache.h"
+
 namespace sniper {
 
 namespace {
@@ -70,7 +72,7 @@ std::shared_ptr<const AnimatorGraph> AnimatorGraphReader::ReadFile(const std::fi
                                                                    const std::string& file,
                                                                    std::vector<ContentError>& errors) {
     std::size_t before = errors.size();
-    auto root = ContentLibrary::ParseFile(path, file, errors);
+    auto root = ParsedContentCache::Get(path, file, errors);
     if (!root || errors.size() != before) return nullptr;
     return Read(*root, file, path.stem().string(), errors);
 }

@@ -5,6 +5,7 @@
 namespace sniper {
 
 void AnimatorParameters::Bind(const AnimatorGraph* graph) {
+    ++version_;
     std::vector<Slot> old = std::move(slots_);
     graph_ = graph;
     slots_.clear();
@@ -37,6 +38,7 @@ int AnimatorParameters::FindUndeclared(std::string_view name) const {
 }
 
 void AnimatorParameters::Set(std::string_view name, AnimatorParameterType type, double value) {
+    ++version_;
     if (int i = graph_ ? graph_->FindParameter(name) : -1; i >= 0) {
         slots_[i].value = Convert(slots_[i].type, value);
         return;

@@ -5,6 +5,7 @@
 // converted to the declared type (floats truncate toward zero for ints; any non-zero value
 // is true); an undeclared parameter takes the type it was last set with.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,13 @@ public:
     /// Value of the graph's parameter `index`.
     double At(int index) const { return slots_[index].value; }
     /// Clears a trigger consumed by a transition.
-    void Clear(int index) { slots_[index].value = 0; }
+    void Clear(int index) {
+        slots_[index].value = 0;
+        ++version_;
+    }
+    /// Changes with every binding, set and clear: a transition test whose outcome rests
+    /// on the values alone need not run again while it stays the same.
+    std::uint64_t version() const { return version_; }
 
 private:
     struct Slot {
@@ -40,6 +47,7 @@ private:
 
     const AnimatorGraph* graph_ = nullptr;  // shared, outlives the binding
     std::vector<Slot> slots_;               // the graph's parameters first, in its order
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace sniper

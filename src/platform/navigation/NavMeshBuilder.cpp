@@ -13,6 +13,7 @@
 #include <Recast.h>
 
 #include "platform/navigation/NavMeshData.h"
+#include "platform/navigation/NavTileCache.h"
 
 namespace sniper {
 
@@ -261,6 +262,41 @@ struct TileResult {
     const char* error = nullptr;
 };
 
+template <class T> void Append(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+/// Everything the tile at (`tx`, `tz`) is built from, as bytes: its grid, the agent, and
+/// the triangles and obstacles that reach into it.
+std::string TileKey(const Plan& plan, const NavBuildSettings& settings, const NavBuildInput& input, int tx, int tz) {
+    std::string key = "tile1";
+    const int tile = tz * plan.tilesX + tx;
+    const rcConfig cfg = TileConfig(plan, tx, tz);
+    Append(key, cfg);
+    Append(key, settings.agentHeight);
+    Append(key, settings.agentRadius);
+    Append(key, settings.agentMaxClimb);
+    Append(key, tx);
+    Append(key, tz);
+    Append(key, plan.tileTriangles[tile].size());
+    for (int t : plan.tileTriangles[tile]) {
+        for (int k = 0; k < 3; ++k) {
+            const float* v = &input.vertices[input.triangles[t * 3 + k] * 3];
+            key.append(reinterpret_cast<const char*>(v), 3 * sizeof(float));
+        }
+        Append(key, plan.areas[t]);
+    }
+    Append(key, plan.tileObstacles[tile].size());
+    for (int i : plan.tileObstacles[tile]) {
+        const NavBuildInput::Obstacle& o = input.obstacles[i];
+        Append(key, o.footprint.size());
+        for (const Vector2& p : o.footprint) Append(key, p);
+        Append(key, o.bottom);
+        Append(key, o.top);
+    }
+    return key;
+}
+
 /// Builds the tile at (`tx`, `tz`); `indices` and `areas` are reused buffers.
 TileResult BuildTile(rcContext& ctx, const Plan& plan, const NavBuildSettings& settings, const NavBuildInput& input,
                      int tx, int tz, std::vector<int>& indices, std::vector<unsigned char>& areas) {
@@ -285,20 +321,58 @@ TileResult BuildTile(rcContext& ctx, const Plan& plan, const NavBuildSettings& s
     return r;
 }
 
-/// Every tile of `plan`, built by a few workers side by side: tiles share nothing but the
-/// read-only plan and input, so the result is the same however many workers there are.
-std::vector<TileResult> BuildTiles(const Plan& plan, const NavBuildSettings& settings, const NavBuildInput& input) {
+/// The tile kept from an earlier build of the same input, copied into Detour's memory;
+/// false when there is none.
+bool TakeKeptTile(const std::string& key, TileResult& r) {
+    auto kept = NavTileCache::Find(key);
+    if (!kept) return false;
+    if (!kept->walkable) return true;
+    r.size = static_cast<int>(kept->data.size());
+    r.data = static_cast<unsigned char*>(dtAlloc(kept->data.size(), DT_ALLOC_PERM));
+    if (!r.data) r.error = "the navigation mesh could not be set up";
+    else std::memcpy(r.data, kept->data.data(), kept->data.size());
+    return true;
+}
+
+void KeepTile(const std::string& key, const TileResult& r) {
+    if (r.error) return;  // failures are not kept: the next build tries again
+    auto tile = std::make_shared<NavTileCache::Tile>();
+    tile->walkable = r.data != nullptr;
+    if (r.data) tile->data.assign(r.data, r.data + r.size);
+    NavTileCache::Store(key, std::move(tile));
+}
+
+/// Every tile of `plan`: with `reuseTiles`, those built before from the same input are
+/// taken as they were; the rest are built by a few workers side by side. Tiles share
+/// nothing but the read-only plan and input, so the result is the same however many
+/// workers there are.
+std::vector<TileResult> BuildTiles(const Plan& plan, const NavBuildSettings& settings, const NavBuildInput& input,
+                                   bool reuseTiles) {
     const int count = plan.tilesX * plan.tilesZ;
     std::vector<TileResult> results(count);
-    std::atomic<int> next{0};
+    std::vector<std::string> keys(reuseTiles ? count : 0);
+    std::vector<int> todo;
+    for (int i = 0; i < count; ++i) {
+        if (plan.tileTriangles[i].empty()) continue;
+        if (reuseTiles) {
+            keys[i] = TileKey(plan, settings, input, i % plan.tilesX, i / plan.tilesX);
+            if (TakeKeptTile(keys[i], results[i])) continue;
+        }
+        todo.push_back(i);
+    }
+    std::atomic<std::size_t> next{0};
     auto work = [&] {
         rcContext ctx(false);
         std::vector<int> indices;
         std::vector<unsigned char> areas;
-        for (int i = next++; i < count; i = next++)
+        for (std::size_t k = next++; k < todo.size(); k = next++) {
+            const int i = todo[k];
             results[i] = BuildTile(ctx, plan, settings, input, i % plan.tilesX, i / plan.tilesX, indices, areas);
+            if (reuseTiles) KeepTile(keys[i], results[i]);
+        }
     };
-    const int workers = std::min({count, kMaxWorkers, static_cast<int>(std::thread::hardware_concurrency())});
+    const int workers = std::min({static_cast<int>(todo.size()), kMaxWorkers,
+                                  static_cast<int>(std::thread::hardware_concurrency())});
     std::vector<std::thread> helpers;
     try {
         for (int w = 1; w < workers; ++w) helpers.emplace_back(work);
@@ -355,7 +429,7 @@ std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavBuildInput& input, s
         return nullptr;
     }
     auto result = std::make_unique<NavMeshData>(mesh);  // owns the mesh from here on
-    std::vector<TileResult> tiles = BuildTiles(plan, settings_, input);
+    std::vector<TileResult> tiles = BuildTiles(plan, settings_, input, reuseTiles_);
     int tilesAdded = 0;
     for (TileResult& t : tiles) {
         if (!error.empty() || t.error) {

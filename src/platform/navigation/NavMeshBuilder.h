@@ -17,13 +17,17 @@ class NavMeshData;
 
 class NavMeshBuilder {
 public:
-    explicit NavMeshBuilder(const NavBuildSettings& settings) : settings_(settings) {}
+    /// With `reuseTiles`, tiles built before from the same input are taken as they were
+    /// (see NavTileCache) and new ones are kept; without, every tile is voxelised now.
+    explicit NavMeshBuilder(const NavBuildSettings& settings, bool reuseTiles = true)
+        : settings_(settings), reuseTiles_(reuseTiles) {}
     /// The mesh of `input`, or nullptr when it has nothing walkable; a failing step is
     /// described in `error` (empty when there was simply nothing to build).
     std::unique_ptr<NavMeshData> Build(const NavBuildInput& input, std::string& error) const;
 
 private:
     NavBuildSettings settings_;
+    bool reuseTiles_ = true;
 };
 
 }  // namespace sniper

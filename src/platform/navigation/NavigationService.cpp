@@ -8,6 +8,7 @@
 #include "platform/navigation/NavMeshData.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/navigation/NavMeshSurface.h"
+#include "platform/navigation/NavTileCache.h"
 #include "platform/navigation/ShapeTriangles.h"
 #include "platform/object/Shape.h"
 #include "platform/object/Transform.h"
@@ -54,16 +55,16 @@ NavMeshData* NavigationService::EnsureMesh() {
     return mesh_.get();
 }
 
-void NavigationService::RebuildNow() { Rebuild(); }
+void NavigationService::RebuildNow() { Rebuild(/*reuseTiles=*/false); }
 
-void NavigationService::Rebuild() {
+void NavigationService::Rebuild(bool reuseTiles) {
     dirty_ = false;
     NavBuildInput input;
     for (const NavMeshSurface* s : surfaces_) AddSurface(*s, input);
     for (const NavMeshObstacle* o : obstacles_)
         input.AddObstacleBox(o->transform()->localToWorldMatrix(), o->center, o->size, settings_.agentMaxClimb);
     std::string error;
-    mesh_ = NavMeshBuilder(settings_).Build(input, error);
+    mesh_ = NavMeshBuilder(settings_, reuseTiles).Build(input, error);
     if (!error.empty()) Log("navigation mesh not built: " + error);
     for (NavMeshAgent* a : agents_) a->OnMeshRebuilt(mesh_.get());
 }
@@ -143,6 +144,9 @@ void NavigationService::Unregister(NavMeshObstacle* obstacle) {
     MarkDirty();
 }
 
-void InstallNavigation(Engine& engine) { engine.AddService(std::make_unique<NavigationService>()); }
+void InstallNavigation(Engine& engine, const std::filesystem::path& cacheDir) {
+    NavTileCache::UseDirectory(cacheDir);
+    engine.AddService(std::make_unique<NavigationService>());
+}
 
 }  // namespace sniper

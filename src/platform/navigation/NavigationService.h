@@ -6,6 +6,7 @@
 // object switched): before the next agent step or query, so that every query and every
 // step sees the geometry as it stands. Many switches between two queries cost one build.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +37,9 @@ public:
     /// Rebuilds now if the mesh is out of date. Returns the mesh, or nullptr when there
     /// is no walkable geometry.
     NavMeshData* EnsureMesh();
-    /// Rebuilds now, even if nothing changed (tools and benchmarks).
+    /// Rebuilds now, even if nothing changed, voxelising every tile afresh (tools and
+    /// benchmarks); other builds take the tiles kept from an earlier build of the same
+    /// geometry (see NavTileCache).
     void RebuildNow();
     /// The mesh as it stands (no rebuild), or nullptr.
     NavMeshData* mesh() const { return mesh_.get(); }
@@ -59,7 +62,7 @@ public:
     void Unregister(NavMeshObstacle* obstacle);
 
 private:
-    void Rebuild();
+    void Rebuild(bool reuseTiles = true);
 
     NavBuildSettings settings_;
     std::unique_ptr<NavMeshData> mesh_;
@@ -70,7 +73,8 @@ private:
     std::vector<NavMeshObstacle*> obstacles_;
 };
 
-/// Adds the navigation service to `engine`.
-void InstallNavigation(Engine& engine);
+/// Adds the navigation service to `engine`. Tiles built are kept in `cacheDir` too when
+/// given (and read from it), so that the next run on the same geometry builds none.
+void InstallNavigation(Engine& engine, const std::filesystem::path& cacheDir = {});
 
 }  // namespace sniper

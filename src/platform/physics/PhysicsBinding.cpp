@@ -34,6 +34,10 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     // Static colliders sleep and are re-boxed only when they move (see SyncColliders).
     world.setForceUpdateAllAabbs(false);
+    // Colliders moved by their transforms (walking actors) are re-boxed in the tree at
+    // once, and their new pairs looked for once per step, all together, rather than at
+    // every single move.
+    broadphase.m_deferedcollide = true;
     world.setGravity(ToBt(owner.gravity()));
 }
 

@@ -3,6 +3,7 @@
 // position freezes are applied and dynamic poses are written back to the transforms.
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
@@ -149,7 +150,8 @@ void PhysicsWorld::Impl::SweepCollider(Collider* c, const btCollisionShape* shap
     }
 }
 
-void PhysicsWorld::Impl::Sweep(const BulletObject& obj, const btTransform& from, const btTransform& to) {
+void PhysicsWorld::Impl::Sweep(const BulletObject& obj, const btTransform& from, const btTransform& to,
+                               const std::vector<BulletObject*>& riders) {
     const auto* compound = static_cast<const btCompoundShape*>(obj.shape.get());
     for (std::size_t i = 0; i < obj.colliders.size(); ++i) {
         const int child = static_cast<int>(i);
@@ -160,12 +162,11 @@ void PhysicsWorld::Impl::Sweep(const BulletObject& obj, const btTransform& from,
     }
     // The triggers riding on the body, placed by the transforms that now hold its new pose.
     const btTransform bodyNow = BodyPose(obj.owner);
-    for (auto& [serial, single] : singles)
-        if (single->owner == obj.owner) {
-            Collider* c = single->colliders.front();
-            const btTransform local = bodyNow.inverse() * ShapePose(c);
-            SweepCollider(c, single->shape.get(), from * local, to * local);
-        }
+    for (BulletObject* single : riders) {
+        Collider* c = single->colliders.front();
+        const btTransform local = bodyNow.inverse() * ShapePose(c);
+        SweepCollider(c, single->shape.get(), from * local, to * local);
+    }
 }
 
 // Bullet sweeps only single convex shapes, and a body here is a compound: a body that
@@ -214,6 +215,15 @@ btVector3 PhysicsWorld::Impl::FirstContactOnTheWay(const BulletObject& obj, cons
     return from.getOrigin() + travel * fraction;
 }
 
+// One walk over the single colliders: the triggers riding on each body, in registration
+// order.
+std::unordered_map<const Rigidbody*, std::vector<BulletObject*>> PhysicsWorld::Impl::Riders() const {
+    std::unordered_map<const Rigidbody*, std::vector<BulletObject*>> riders;
+    for (const auto& [serial, single] : singles)
+        if (single->owner) riders[single->owner].push_back(single.get());
+    return riders;
+}
+
 void PhysicsWorld::Impl::Step(float dt) {
     Prepare();
     struct Moving {
@@ -236,11 +246,21 @@ void PhysicsWorld::Impl::Step(float dt) {
     }
     sweptPairs.clear();
     world.stepSimulation(dt, 0, dt);
+    std::unordered_map<const Rigidbody*, std::vector<BulletObject*>> riders;
+    bool ridersFound = false;
+    static const std::vector<BulletObject*> kNone;
     for (Moving& m : moving) {
         if (!m.obj->kinematic) FinishBody(*m.rb, *m.obj, m.before, dt);
         else m.rb->preStepVelocity_ = FromBt(m.obj->rigid()->getLinearVelocity());
         // Dynamic bodies travel by the simulation; kinematic ones only when sent.
-        if (m.travelled || !m.obj->kinematic) Sweep(*m.obj, m.from, m.obj->rigid()->getWorldTransform());
+        if (m.travelled || !m.obj->kinematic) {
+            if (!ridersFound) {
+                riders = Riders();
+                ridersFound = true;
+            }
+            const auto it = riders.find(m.rb);
+            Sweep(*m.obj, m.from, m.obj->rigid()->getWorldTransform(), it == riders.end() ? kNone : it->second);
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -124,7 +125,10 @@ private:
     void ApplyBodyState(Rigidbody& rb, BulletObject& obj, float dt);
     void SetKinematic(const Rigidbody& rb, BulletObject& obj, bool kinematic);
     void FinishBody(Rigidbody& rb, BulletObject& obj, const btTransform& before, float dt);
-    void Sweep(const BulletObject& obj, const btTransform& from, const btTransform& to);
+    /// `riders`: the triggers riding on the body (single colliders it owns).
+    void Sweep(const BulletObject& obj, const btTransform& from, const btTransform& to,
+               const std::vector<BulletObject*>& riders);
+    std::unordered_map<const Rigidbody*, std::vector<BulletObject*>> Riders() const;
     btVector3 FirstContactOnTheWay(const BulletObject& obj, const btTransform& from, const btTransform& to);
     void SweepCollider(Collider* c, const btCollisionShape* shape, const btTransform& from, const btTransform& to);
 };

@@ -7,6 +7,8 @@
 #include <yaml-cpp/yaml.h>
 
 #include "platform/engine/Engine.h"
+#include "platform/scene/ContentYamlReader.h"
+#include "platform/scene/ParsedContentCache.h"
 #include "platform/scene/Reflection.h"
 
 namespace sniper {
@@ -25,33 +27,10 @@ std::string ContentError::ToString() const {
 
 namespace {
 
-ContentNode Convert(const YAML::Node& y) {
-    ContentNode n;
-    n.line = y.Mark().line + 1;
-    switch (y.Type()) {
-        case YAML::NodeType::Scalar:
-            n.kind = ContentNode::Kind::Scalar;
-            n.scalar = y.Scalar();
-            break;
-        case YAML::NodeType::Sequence:
-            n.kind = ContentNode::Kind::Sequence;
-            for (const auto& item : y) n.items.push_back(Convert(item));
-            break;
-        case YAML::NodeType::Map:
-            n.kind = ContentNode::Kind::Map;
-            for (const auto& kv : y) n.entries.emplace_back(kv.first.Scalar(), Convert(kv.second));
-            break;
-        default:
-            n.kind = ContentNode::Kind::Null;
-    }
-    return n;
-}
-
 std::unique_ptr<ContentNode> ParseYaml(const std::string& text, const std::string& name,
                                        std::vector<ContentError>& errors) {
     try {
-        YAML::Node root = YAML::Load(text);
-        auto n = std::make_unique<ContentNode>(Convert(root));
+        auto n = std::make_unique<ContentNode>(ContentYamlReader::Read(text));
         if (n->line <= 0) n->line = 1;
         return n;
     } catch (const YAML::Exception& e) {
@@ -69,14 +48,9 @@ std::unique_ptr<ContentNode> ContentLibrary::ParseText(const std::string& text, 
 
 std::unique_ptr<ContentNode> ContentLibrary::ParseFile(const fs::path& file, const std::string& displayName,
                                                        std::vector<ContentError>& errors) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        errors.push_back({displayName, 0, "", "cannot read the file"});
-        return nullptr;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ParseYaml(ss.str(), displayName, errors);
+    // A copy of the tree parsed once per process.
+    auto tree = ParsedContentCache::Get(file, displayName, errors);
+    return tree ? std::make_unique<ContentNode>(*tree) : nullptr;
 }
 
 // --- the loader ----------------------------------------------------------------------
@@ -382,7 +356,7 @@ std::vector<ContentError> ContentLibrary::LoadScene(const std::string& scene) {
     if (it == sceneFiles_.end()) return {{"scenes", 0, scene, "no scene named \"" + scene + "\""}};
     std::vector<ContentError> errors;
     std::string display = Relative(root_, it->second);
-    auto root = ParseFile(it->second, display, errors);
+    auto root = ParsedContentCache::Get(it->second, display, errors);
     if (!root) return errors;
     return BuildScene(*this, *root, display, scene);
 }
@@ -397,7 +371,7 @@ std::vector<ContentError> ContentLibrary::LoadSceneFromText(const std::string& y
 const ContentNode* ContentLibrary::TemplateRoot(TemplateAsset& t, std::vector<ContentError>& errors) {
     if (!t.parsed_) {
         t.parsed_ = true;
-        t.root_ = ParseFile(root_ / t.file_, t.file_.generic_string(), errors);
+        t.root_ = ParsedContentCache::Get(root_ / t.file_, t.file_.generic_string(), errors);
     }
     if (!t.root_) return nullptr;
     const ContentNode* obj = t.root_->Get("object");

@@ -54,7 +54,7 @@ private:
     friend class ContentLibrary;
     std::string name_;
     std::filesystem::path file_;      // relative to the content root
-    std::unique_ptr<ContentNode> root_;  // parsed on first use
+    std::shared_ptr<const ContentNode> root_;  // parsed on first use (once per process)
     bool parsed_ = false;
 };
 
@@ -92,7 +92,8 @@ public:
     using Checker = std::function<void(ContentLibrary&, std::vector<ContentError>&)>;
     static void AddChecker(Checker checker);
 
-    /// Parses a YAML file into a content tree; errors (with line) go to `errors`.
+    /// Parses a YAML file into a content tree (a copy of the one the process parsed before,
+    /// while the file's bytes are the same); errors (with line) go to `errors`.
     static std::unique_ptr<ContentNode> ParseFile(const std::filesystem::path& file,
                                                   const std::string& displayName,
                                                   std::vector<ContentError>& errors);

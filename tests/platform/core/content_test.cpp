@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "TestComponents.h"
+#include "platform/scene/ParsedContentCache.h"
 
 namespace sniper::test {
 namespace {
@@ -133,6 +136,89 @@ TEST(ContentCheckTest, CheckingReportsEveryErrorOfEveryFile) {
     GameObject* go = Instantiate(TemplateRef(engine.content().FindTemplate("Level_1")));
     ASSERT_NE(go, nullptr);
     EXPECT_EQ(go->name(), "Level_1(Clone)");
+    fs::remove_all(dir);
+}
+
+// Every engine of a process takes a file's tree from one parse while its bytes stay the
+// same; an edit is seen at the next load, and a file that fails to parse is reported
+// again each time.
+TEST(ParsedContentCacheTest, AFileIsParsedOncePerProcessUntilItsBytesChange) {
+    const fs::path dir = fs::temp_directory_path() / ("sniper-parsed-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path file = dir / "Level.yaml";
+    std::ofstream(file) << "template: Level\nobject:\n  name: L\n";
+    std::vector<ContentError> errors;
+    auto first = ParsedContentCache::Get(file, "Level.yaml", errors);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(ParsedContentCache::Get(file, "Level.yaml", errors), first);
+
+    std::ofstream(file) << "template: Level\nobject:\n  name: M\n";
+    auto edited = ParsedContentCache::Get(file, "Level.yaml", errors);
+    ASSERT_TRUE(edited);
+    EXPECT_NE(edited, first);
+    EXPECT_EQ(edited->Get("object")->Get("name")->scalar, "M");
+    EXPECT_TRUE(errors.empty());
+
+    std::ofstream(file) << "template: [unclosed\n";
+    for (int i = 0; i < 2; ++i) {
+        errors.clear();
+        EXPECT_FALSE(ParsedContentCache::Get(file, "Level.yaml", errors));
+        ASSERT_EQ(errors.size(), 1u) << "reported at every load";
+        EXPECT_EQ(errors[0].file, "Level.yaml");
+    }
+    fs::remove(file);
+    errors.clear();
+    EXPECT_FALSE(ParsedContentCache::Get(file, "Level.yaml", errors));
+    EXPECT_EQ(errors.size(), 1u) << "a file gone is not served from memory";
+    fs::remove_all(dir);
+}
+
+// A directory keeps the trees for the next process: it reads them instead of parsing, and
+// a damaged file or one parsed from other bytes is parsed again.
+TEST(ParsedContentCacheTest, ADirectoryKeepsTreesForTheNextProcessAndIgnoresDamagedFiles) {
+    const fs::path dir = fs::temp_directory_path() / ("sniper-kept-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const fs::path file = dir / "Level.yaml", kept = dir / "cache";
+    fs::create_directories(dir);
+    std::ofstream(file) << "template: Level\nobject:\n  name: L\n  children: [{name: A, position: [1, 2, 3]}]\n";
+    ParsedContentCache::UseDirectory(kept);
+    std::vector<ContentError> errors;
+    auto parsed = ParsedContentCache::Get(file, "Level.yaml", errors);
+    ASSERT_TRUE(parsed);
+    ASSERT_FALSE(fs::is_empty(kept));
+
+    auto same = [](const ContentNode& a, const ContentNode& b, auto& self) -> bool {
+        if (a.kind != b.kind || a.line != b.line || a.scalar != b.scalar || a.items.size() != b.items.size() ||
+            a.entries.size() != b.entries.size())
+            return false;
+        for (std::size_t i = 0; i < a.items.size(); ++i)
+            if (!self(a.items[i], b.items[i], self)) return false;
+        for (std::size_t i = 0; i < a.entries.size(); ++i)
+            if (a.entries[i].first != b.entries[i].first || !self(a.entries[i].second, b.entries[i].second, self))
+                return false;
+        return true;
+    };
+    ParsedContentCache::Clear();  // a new process
+    auto read = ParsedContentCache::Get(file, "Level.yaml", errors);
+    ASSERT_TRUE(read);
+    EXPECT_NE(read, parsed);
+    EXPECT_TRUE(same(*read, *parsed, same));
+
+    // Damage every kept file: cut short, or a byte of the tree changed.
+    for (const auto& entry : fs::directory_iterator(kept)) fs::resize_file(entry.path(), fs::file_size(entry.path()) - 3);
+    ParsedContentCache::Clear();
+    auto again = ParsedContentCache::Get(file, "Level.yaml", errors);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(same(*again, *parsed, same));
+
+    std::ofstream(file) << "template: Level\nobject:\n  name: M\n";
+    ParsedContentCache::Clear();
+    auto edited = ParsedContentCache::Get(file, "Level.yaml", errors);
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->Get("object")->Get("name")->scalar, "M") << "a kept tree of other bytes is not taken";
+    EXPECT_TRUE(errors.empty());
+    ParsedContentCache::UseDirectory({});
+    ParsedContentCache::Clear();
     fs::remove_all(dir);
 }
 

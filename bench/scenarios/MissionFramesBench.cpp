@@ -1,0 +1,154 @@
+// The frames of one campaign mission as the runner plays it with the automatic player:
+// the mission start (its scene load and the store's keys), the first frame (the briefing
+// puts the mission in) and the worst frame of 40 simulated seconds, each in wall time.
+//
+// range(1) 1 plays the mission once untimed first, as a campaign played in one program
+// meets it the second time (its content parsed, its navigation mesh built); 2 the same,
+// then forgets what the process holds, as a new run on a data directory that played the
+// mission before meets it (its navigation tiles in the directory, its content unparsed).
+//
+// Budgets, on one core (run it under `taskset -c 0`): no frame over 2 ms, the first one
+// included, and the mission start under 10 ms. Frames are timed in the process's CPU time
+// (all its threads): on one core that is the wall time the frame takes, without the time
+// other programs on a shared machine take the core away.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/DataDir.h"
+#include "app/GameHooks.h"
+#include "app/Services.h"
+#include "platform/engine/Engine.h"
+#include "platform/navigation/NavTileCache.h"
+#include "platform/scene/ParsedContentCache.h"
+#include "platform/store/StoredSettings.h"
+
+namespace sniper {
+namespace {
+
+namespace fs = std::filesystem;
+// The process's CPU time, all threads.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock, duration>;
+    static time_point now() {
+        timespec ts{};
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+        return time_point(duration(static_cast<std::int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec));
+    }
+};
+
+constexpr double kSeconds = 40;
+constexpr float kDt = 1.0f / 60;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+fs::path MakeTempDir() {
+    std::string pattern = (fs::temp_directory_path() / "sniper-frames-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    return pattern;
+}
+
+struct MissionFrames {
+    double startMs = 0;
+    double firstMs = 0;
+    double worstMs = 0;
+    int worstFrame = 0;
+    double totalMs = 0;
+    int frames = 0;
+};
+
+// One whole run of campaign mission `number` from a fresh store, as `sniper run --mission
+// campaign:N --auto` plays it.
+bool PlayMission(int number, const fs::path& dataDir, MissionFrames& out, std::string& error) {
+    // A fresh store; the navigation tiles the directory keeps stay.
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dataDir, ec))
+        if (entry.path().filename() != "navmesh-cache") fs::remove_all(entry.path());
+    fs::create_directories(dataDir);
+    EngineOptions engineOptions;
+    engineOptions.contentDir = SNIPER_CONTENT_DIR;
+    engineOptions.seed = 1;
+    engineOptions.store = StoredSettings::OpenFile(app::StoreFile(dataDir), [](const std::string&) {});
+    Engine engine(std::move(engineOptions));
+    app::ServiceOptions services;
+    services.dataDir = dataDir;
+    services.headless = true;
+    app::InstallPlatformServices(engine, services);
+    const auto start = Clock::now();
+    if (!app::Hooks().startMission(engine, "campaign", number, error)) return false;
+    out.startMs = Ms(Clock::now() - start);
+    app::Hooks().setAutoPlayer(engine, true);
+    const int frames = static_cast<int>(kSeconds / kDt);
+    for (int f = 0; f < frames; ++f) {
+        const auto t0 = Clock::now();
+        engine.Frame(kDt);
+        const double ms = Ms(Clock::now() - t0);
+        if (f == 0) out.firstMs = ms;
+        if (ms > out.worstMs) {
+            out.worstMs = ms;
+            out.worstFrame = f;
+        }
+        out.totalMs += ms;
+        if (engine.quitRequested()) break;
+    }
+    out.frames = frames;
+    return true;
+}
+
+void BM_CampaignMissionFrames(benchmark::State& state) {
+    const int number = static_cast<int>(state.range(0));
+    if (!fs::exists(fs::path(SNIPER_CONTENT_DIR) / "templates" / "campaign" / ("Level_" + std::to_string(number) + ".yaml"))) {
+        state.SkipWithError("the content has no such campaign mission");
+        return;
+    }
+    const fs::path dir = MakeTempDir();
+    if (state.range(1) != 0) {
+        MissionFrames ignored;
+        std::string error;
+        if (!PlayMission(number, dir / "data", ignored, error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        if (state.range(1) == 2) {
+            ParsedContentCache::Clear();
+            NavTileCache::Clear();
+        }
+    }
+    MissionFrames worst;  // the slowest of the iterations, figure by figure (the first run in
+                          // a process is the cold one: run one mission a process for it)
+    for (auto _ : state) {
+        MissionFrames m;
+        std::string error;
+        if (!PlayMission(number, dir / "data", m, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        worst.startMs = std::max(worst.startMs, m.startMs);
+        worst.firstMs = std::max(worst.firstMs, m.firstMs);
+        if (m.worstMs > worst.worstMs) {
+            worst.worstMs = m.worstMs;
+            worst.worstFrame = m.worstFrame;
+        }
+        worst.totalMs = m.totalMs;
+        worst.frames = m.frames;
+    }
+    fs::remove_all(dir);
+    state.counters["start_ms"] = worst.startMs;
+    state.counters["first_frame_ms"] = worst.firstMs;
+    state.counters["worst_frame_ms"] = worst.worstMs;
+    state.counters["worst_at"] = worst.worstFrame;
+    state.counters["mean_frame_ms"] = worst.frames ? worst.totalMs / worst.frames : 0;
+}
+BENCHMARK(BM_CampaignMissionFrames)->ArgsProduct({benchmark::CreateDenseRange(1, 8, 1), {0, 1, 2}})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sniper

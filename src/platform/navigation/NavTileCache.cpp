@@ -1,0 +1,164 @@
+#include "platform/navigation/NavTileCache.h"
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace sniper {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Tiles held in memory are dropped all at once past this many bytes (a long session
+// visiting many geometries); the directory still has them.
+constexpr std::size_t kMemoryBudget = 64u << 20;
+
+struct Cache {
+    std::mutex mutex;
+    std::size_t bytes = 0;
+    std::map<std::string, std::shared_ptr<const NavTileCache::Tile>> tiles;  // by build input
+    fs::path dir;
+    NavTileCache::Counts counts;
+};
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+// Called with the mutex held.
+void Hold(Cache& cache, const std::string& key, std::shared_ptr<const NavTileCache::Tile> tile) {
+    if (cache.bytes > kMemoryBudget) {
+        cache.tiles.clear();
+        cache.bytes = 0;
+    }
+    auto [it, fresh] = cache.tiles.emplace(key, tile);
+    if (!fresh) return;
+    cache.bytes += key.size() + tile->data.size();
+}
+
+std::uint64_t Fnv1a(const std::string& bytes) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+fs::path FileFor(const fs::path& dir, const std::string& key) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.tile", static_cast<unsigned long long>(Fnv1a(key)));
+    return dir / name;
+}
+
+// A file holds: the key's length (8 bytes), the key, a walkable flag byte, the data's
+// length and checksum (8 bytes each), the data. A file cut short or changed reads as none.
+std::shared_ptr<const NavTileCache::Tile> ReadFile(const fs::path& file, const std::string& key) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    std::uint64_t keySize = 0;
+    if (!in.read(reinterpret_cast<char*>(&keySize), sizeof keySize) || keySize != key.size()) return nullptr;
+    std::string stored(key.size(), '\0');
+    if (!in.read(stored.data(), static_cast<std::streamsize>(stored.size())) || stored != key) return nullptr;
+    char walkable = 0;
+    std::uint64_t dataSize = 0, checksum = 0;
+    if (!in.read(&walkable, 1) || !in.read(reinterpret_cast<char*>(&dataSize), sizeof dataSize) ||
+        !in.read(reinterpret_cast<char*>(&checksum), sizeof checksum))
+        return nullptr;
+    std::ostringstream rest;
+    rest << in.rdbuf();
+    const std::string bytes = std::move(rest).str();
+    if (bytes.size() != dataSize || Fnv1a(bytes) != checksum || (walkable != 0) == bytes.empty()) return nullptr;
+    auto tile = std::make_shared<NavTileCache::Tile>();
+    tile->walkable = walkable != 0;
+    tile->data.assign(bytes.begin(), bytes.end());
+    return tile;
+}
+
+// Written beside and renamed into place, so that a reader never sees half a tile.
+void WriteFile(const fs::path& file, const std::string& key, const NavTileCache::Tile& tile) {
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    fs::path part = file;
+    part += "." + std::to_string(::getpid()) + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        if (!out) return;
+        const std::string data(tile.data.begin(), tile.data.end());
+        const std::uint64_t keySize = key.size(), dataSize = data.size(), checksum = Fnv1a(data);
+        const char walkable = tile.walkable ? 1 : 0;
+        out.write(reinterpret_cast<const char*>(&keySize), sizeof keySize);
+        out.write(key.data(), static_cast<std::streamsize>(key.size()));
+        out.write(&walkable, 1);
+        out.write(reinterpret_cast<const char*>(&dataSize), sizeof dataSize);
+        out.write(reinterpret_cast<const char*>(&checksum), sizeof checksum);
+        out.write(data.data(), static_cast<std::streamsize>(data.size()));
+        if (!out) {
+            out.close();
+            fs::remove(part, ec);
+            return;
+        }
+    }
+    fs::rename(part, file, ec);
+    if (ec) fs::remove(part, ec);
+}
+
+}  // namespace
+
+void NavTileCache::UseDirectory(const fs::path& dir) {
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    cache.dir = dir;
+}
+
+std::shared_ptr<const NavTileCache::Tile> NavTileCache::Find(const std::string& key) {
+    Cache& cache = TheCache();
+    fs::path dir;
+    {
+        std::lock_guard lock(cache.mutex);
+        if (auto it = cache.tiles.find(key); it != cache.tiles.end()) {
+            ++cache.counts.reused;
+            return it->second;
+        }
+        dir = cache.dir;
+    }
+    auto tile = dir.empty() ? nullptr : ReadFile(FileFor(dir, key), key);
+    std::lock_guard lock(cache.mutex);
+    if (!tile) {
+        ++cache.counts.missed;
+        return nullptr;
+    }
+    ++cache.counts.reused;
+    Hold(cache, key, tile);
+    return tile;
+}
+
+void NavTileCache::Store(const std::string& key, std::shared_ptr<const Tile> tile) {
+    Cache& cache = TheCache();
+    fs::path dir;
+    {
+        std::lock_guard lock(cache.mutex);
+        Hold(cache, key, tile);
+        dir = cache.dir;
+    }
+    if (!dir.empty()) WriteFile(FileFor(dir, key), key, *tile);
+}
+
+void NavTileCache::Clear() {
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    cache.tiles.clear();
+    cache.bytes = 0;
+}
+
+NavTileCache::Counts NavTileCache::counts() {
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    return cache.counts;
+}
+
+}  // namespace sniper

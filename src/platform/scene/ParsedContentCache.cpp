@@ -1,0 +1,211 @@
+#include "platform/scene/ParsedContentCache.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "platform/scene/ContentLibrary.h"
+
+namespace sniper {
+
+namespace {
+
+struct Entry {
+    std::string text;  // the bytes the tree was parsed from
+    std::shared_ptr<const ContentNode> tree;
+};
+
+struct Cache {
+    std::mutex mutex;
+    std::map<std::string, Entry> files;  // by the file's path as given
+    std::filesystem::path dir;           // where trees are kept between runs, if anywhere
+};
+
+// --- trees kept in a directory ---------------------------------------------------------
+// A kept file holds a format tag, the text the tree was parsed from (length and bytes),
+// then the tree: per node its kind, line, scalar, items and entries. A file cut short,
+// damaged or parsed from other bytes reads as none.
+
+constexpr char kFormat[8] = {'t', 'r', 'e', 'e', '0', '0', '0', '1'};
+
+void PutU32(std::string& out, std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); }
+void PutText(std::string& out, const std::string& text) {
+    PutU32(out, static_cast<std::uint32_t>(text.size()));
+    out += text;
+}
+void PutNode(std::string& out, const ContentNode& n) {
+    out.push_back(static_cast<char>(n.kind));
+    PutU32(out, static_cast<std::uint32_t>(n.line));
+    PutText(out, n.scalar);
+    PutU32(out, static_cast<std::uint32_t>(n.items.size()));
+    for (const ContentNode& item : n.items) PutNode(out, item);
+    PutU32(out, static_cast<std::uint32_t>(n.entries.size()));
+    for (const auto& [key, value] : n.entries) {
+        PutText(out, key);
+        PutNode(out, value);
+    }
+}
+
+struct Reader {
+    const std::string& bytes;
+    std::size_t at = 0;
+    bool ok = true;
+    std::uint32_t U32() {
+        std::uint32_t v = 0;
+        if (bytes.size() - at < sizeof v) return ok = false, 0;
+        std::memcpy(&v, bytes.data() + at, sizeof v);
+        at += sizeof v;
+        return v;
+    }
+    bool Text(std::string& out) {
+        const std::uint32_t size = U32();
+        if (!ok || bytes.size() - at < size) return ok = false;
+        out.assign(bytes, at, size);
+        at += size;
+        return true;
+    }
+    // Every node takes at least 17 bytes, so a count the rest cannot hold is damage.
+    bool Fits(std::uint32_t count) { return ok = ok && count <= (bytes.size() - at) / 17; }
+    bool Node(ContentNode& n, int depth) {
+        if (depth > 10000 || at >= bytes.size()) return ok = false;
+        const auto kind = static_cast<unsigned char>(bytes[at++]);
+        if (kind > static_cast<unsigned char>(ContentNode::Kind::Map)) return ok = false;
+        n.kind = static_cast<ContentNode::Kind>(kind);
+        n.line = static_cast<int>(U32());
+        if (!Text(n.scalar)) return false;
+        const std::uint32_t items = U32();
+        if (!Fits(items)) return false;
+        n.items.resize(items);
+        for (ContentNode& item : n.items)
+            if (!Node(item, depth + 1)) return false;
+        const std::uint32_t entries = U32();
+        if (!Fits(entries)) return false;
+        n.entries.resize(entries);
+        for (auto& [key, value] : n.entries)
+            if (!Text(key) || !Node(value, depth + 1)) return false;
+        return ok;
+    }
+};
+
+std::uint64_t Fnv1a(const std::string& bytes) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+std::filesystem::path KeptFile(const std::filesystem::path& dir, const std::string& key) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.tree", static_cast<unsigned long long>(Fnv1a(key)));
+    return dir / name;
+}
+
+bool ReadAll(const std::filesystem::path& file, std::string& text);
+
+std::shared_ptr<const ContentNode> ReadKept(const std::filesystem::path& file, const std::string& text) {
+    std::string bytes;
+    if (!ReadAll(file, bytes) || bytes.size() < sizeof kFormat || std::memcmp(bytes.data(), kFormat, sizeof kFormat))
+        return nullptr;
+    Reader r{bytes, sizeof kFormat};
+    std::string parsedFrom;
+    if (!r.Text(parsedFrom) || parsedFrom != text) return nullptr;
+    auto tree = std::make_shared<ContentNode>();
+    if (!r.Node(*tree, 0) || r.at != bytes.size()) return nullptr;
+    return tree;
+}
+
+// Written beside and renamed into place, so that a reader never sees half a file.
+void WriteKept(const std::filesystem::path& file, const std::string& text, const ContentNode& tree) {
+    std::string bytes(kFormat, sizeof kFormat);
+    PutText(bytes, text);
+    PutNode(bytes, tree);
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::filesystem::path part = file;
+    part += "." + std::to_string(::getpid()) + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        if (!out) return;
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            out.close();
+            std::filesystem::remove(part, ec);
+            return;
+        }
+    }
+    std::filesystem::rename(part, file, ec);
+    if (ec) std::filesystem::remove(part, ec);
+}
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+}  // namespace
+
+namespace {
+bool ReadAll(const std::filesystem::path& file, std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = std::move(s).str();
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<const ContentNode> ParsedContentCache::Get(const std::filesystem::path& file,
+                                                          const std::string& displayName,
+                                                          std::vector<ContentError>& errors) {
+    std::string text;
+    if (!ReadAll(file, text)) {
+        errors.push_back({displayName, 0, "", "cannot read the file"});
+        return nullptr;
+    }
+    Cache& cache = TheCache();
+    const std::string key = file.lexically_normal().string();
+    std::filesystem::path dir;
+    {
+        std::lock_guard lock(cache.mutex);
+        if (auto it = cache.files.find(key); it != cache.files.end() && it->second.text == text)
+            return it->second.tree;
+        dir = cache.dir;
+    }
+    std::shared_ptr<const ContentNode> tree = dir.empty() ? nullptr : ReadKept(KeptFile(dir, key), text);
+    if (!tree) {
+        tree = ContentLibrary::ParseText(text, displayName, errors);
+        if (!tree) return nullptr;
+        if (!dir.empty()) WriteKept(KeptFile(dir, key), text, *tree);
+    }
+    std::lock_guard lock(cache.mutex);
+    cache.files[key] = Entry{std::move(text), tree};
+    return tree;
+}
+
+void ParsedContentCache::UseDirectory(const std::filesystem::path& dir) {
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    cache.dir = dir;
+}
+
+void ParsedContentCache::Clear() {
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    cache.files.clear();
+}
+
+std::size_t ParsedContentCache::Size() {
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    return cache.files.size();
+}
+
+}  // namespace sniper
