@@ -15,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/AutoPlayer.h"
 #include "app/MissionStart.h"
@@ -79,6 +80,8 @@ void BM_ZombieFrameWholePoolTwoGiantsFence(benchmark::State& state) {
 
     double worst = 0, total = 0;
     long frames = 0;
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(state.max_iterations));
     for (auto _ : state) {
         game->time = 600;
         game->health_bar_descrease_timer = 40;
@@ -88,11 +91,17 @@ void BM_ZombieFrameWholePoolTwoGiantsFence(benchmark::State& state) {
         worst = std::max(worst, us);
         total += us;
         ++frames;
+        times.push_back(us);
     }
+    std::sort(times.begin(), times.end());
     int walking = 0;
     for (const Ref<DamageManager_zombies>& z : game->zombieslist) walking += z && z->gameObject()->activeInHierarchy();
     state.counters["mean_us"] = total / static_cast<double>(std::max(frames, 1L));
     state.counters["worst_us"] = worst;
+    // The worst frame on a shared machine is often another process's; the 99.9th percentile
+    // and the count of frames over budget say how the game itself behaves.
+    state.counters["p999_us"] = times.empty() ? 0 : times[times.size() * 999 / 1000];
+    state.counters["over_200us"] = static_cast<double>(times.end() - std::upper_bound(times.begin(), times.end(), 200.0));
     state.counters["zombies"] = walking;
     state.counters["fence_hit"] = Level_zombie_work::hiting ? 1 : 0;
 }
