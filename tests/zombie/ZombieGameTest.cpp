@@ -257,5 +257,16 @@ TEST_F(ZombieGame, TheSecondGameOffersFreeAmmunitionAndPausesTheGameForIt) {
     EXPECT_FALSE(Find("Second/Offer")->activeSelf());
 }
 
+TEST_F(ZombieGame, TheOffersVideoButtonClosesTheOfferAndAsksForTheFreeAmmunitionVideo) {
+    Load("name: Ads\ncomponents: [ {_ads_manager: {}} ]\n");
+    Frames(1);
+    game->free_ammo_fun();
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    game->free_ammo_one_missionreward_fun();
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(trace.Count("ad", {{"kind", "rewarded"}, {"action", "request"}, {"code", "5"}}), 1u);
+    EXPECT_FALSE(game->unlimited_ammo_bool);  // until the video is watched and granted
+}
+
 }  // namespace
 }  // namespace sniper::test
