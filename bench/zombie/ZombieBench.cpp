@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,6 +47,13 @@ std::unique_ptr<Engine> MakeZombieGame() {
     return engine;
 }
 
+/// CPU time of this thread, microseconds: a frame's own work, whatever else the machine runs.
+double ThreadCpuUs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 double ResidentMb() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
@@ -78,7 +86,7 @@ void BM_ZombieFrameWholePoolTwoGiantsFence(benchmark::State& state) {
     for (int i = 0; i < 2; ++i) game->zombieslist[static_cast<std::size_t>(i)]->transform()->SetPosition(fence + Vector3{i * 2.0f, 0.9f, 2});
     for (int i = 0; i < 60; ++i) engine->Frame(kDt);
 
-    double worst = 0, total = 0;
+    double worst = 0, total = 0, worstCpu = 0;
     long frames = 0;
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(state.max_iterations));
@@ -86,7 +94,9 @@ void BM_ZombieFrameWholePoolTwoGiantsFence(benchmark::State& state) {
         game->time = 600;
         game->health_bar_descrease_timer = 40;
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuUs();
         engine->Frame(kDt);
+        worstCpu = std::max(worstCpu, ThreadCpuUs() - cpuStart);
         const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         worst = std::max(worst, us);
         total += us;
@@ -98,6 +108,7 @@ void BM_ZombieFrameWholePoolTwoGiantsFence(benchmark::State& state) {
     for (const Ref<DamageManager_zombies>& z : game->zombieslist) walking += z && z->gameObject()->activeInHierarchy();
     state.counters["mean_us"] = total / static_cast<double>(std::max(frames, 1L));
     state.counters["worst_us"] = worst;
+    state.counters["worst_cpu_us"] = worstCpu;
     // The worst frame on a shared machine is often another process's; the 99.9th percentile
     // and the count of frames over budget say how the game itself behaves.
     state.counters["p999_us"] = times.empty() ? 0 : times[times.size() * 999 / 1000];

@@ -202,6 +202,18 @@ TEST_F(ZombieGame, TheRecordPopsUpOnlyAfterAFinishedGame) {
     EXPECT_EQ(engine.store().GetInt(keys::hightest_zombies_score), 500);
 }
 
+TEST_F(ZombieGame, ALostGameScoresNothingMoreNorSetsARecordAfterItsFinalScore) {
+    game->HeadShot();
+    game->HeadShot();
+    game->time = 0;
+    Frames(1);
+    ASSERT_TRUE(referee->flag_fail_zombie);
+    screen->score_saver_fun();
+    Advance(4.0f);
+    EXPECT_EQ(game->points_total, 0);
+    EXPECT_EQ(engine.store().GetInt(keys::hightest_zombies_score), 0);
+}
+
 TEST_F(ZombieGame, TheReviveBringsEveryoneBackWithTwoMinutesAndAFenceOfFifty) {
     game->time = 0;
     Frames(1);
