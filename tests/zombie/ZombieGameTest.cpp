@@ -269,6 +269,13 @@ TEST_F(ZombieGame, TheSecondGameOffersFreeAmmunitionAndPausesTheGameForIt) {
     EXPECT_FALSE(Find("Second/Offer")->activeSelf());
 }
 
+TEST_F(ZombieGame, ASecondZombieScreenReplacesTheFirst) {
+    GameObject* second = Load("name: Screen2\ncomponents: [ {ZombieModeManager: {}} ]\n");
+    Frames(1);
+    EXPECT_EQ(ZombieModeManager::instance.get(), second->GetComponent<ZombieModeManager>());
+    EXPECT_EQ(Find("Screen")->GetComponent<ZombieModeManager>(), nullptr);
+}
+
 TEST_F(ZombieGame, TheOffersVideoButtonClosesTheOfferAndAsksForTheFreeAmmunitionVideo) {
     Load("name: Ads\ncomponents: [ {_ads_manager: {}} ]\n");
     Frames(1);
