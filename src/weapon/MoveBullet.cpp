@@ -7,6 +7,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/time/Time.h"
 #include "weapon/GunLinks.h"
+#include "zombie/Level_zombie_work.h"
 #include "zombie/ZombieModeManager.h"
 
 SNIPER_COMPONENT(sniper::MoveBullet)
@@ -29,6 +30,7 @@ void MoveBullet::OnTriggerEnter(Collider* other) {
             mortor_explosion->transform()->SetPosition(transform()->position());
             mortor_explosion->SetActive(true);
             if (auto* blast = mortor_explosion->GetComponent<explosive_barrel>()) blast->explode();
+            if (Level_zombie_work* game = Level_zombie_work::instance.get()) game->totalMortarRocketFired += 1;
         }
         hit_done = true;
         iamhit = true;

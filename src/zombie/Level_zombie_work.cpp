@@ -246,11 +246,13 @@ void Level_zombie_work::Update() {
     FenceWork();
     if (ZombieModeManager* m = Manager(); m && m->zombie_score_text)
         m->zombie_score_text->SetText(std::to_string(points_total));
-    ComboWork();
+    // A lost game scores nothing more: a combo still running when it ends is dropped, and
+    // no record is set after the final score was saved.
+    if (!ZombieFailed()) ComboWork();
     if (total_zombies_count != PoolSize()) generate_zombies();
     TimeOutCheck();
     ShowClocks();
-    RecordCheck();
+    if (!ZombieFailed()) RecordCheck();
 }
 
 void Level_zombie_work::ShowCharge() {

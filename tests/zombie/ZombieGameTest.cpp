@@ -202,6 +202,18 @@ TEST_F(ZombieGame, TheRecordPopsUpOnlyAfterAFinishedGame) {
     EXPECT_EQ(engine.store().GetInt(keys::hightest_zombies_score), 500);
 }
 
+TEST_F(ZombieGame, ALostGameScoresNothingMoreNorSetsARecordAfterItsFinalScore) {
+    game->HeadShot();
+    game->HeadShot();
+    game->time = 0;
+    Frames(1);
+    ASSERT_TRUE(referee->flag_fail_zombie);
+    screen->score_saver_fun();
+    Advance(4.0f);
+    EXPECT_EQ(game->points_total, 0);
+    EXPECT_EQ(engine.store().GetInt(keys::hightest_zombies_score), 0);
+}
+
 TEST_F(ZombieGame, TheReviveBringsEveryoneBackWithTwoMinutesAndAFenceOfFifty) {
     game->time = 0;
     Frames(1);
@@ -255,6 +267,24 @@ TEST_F(ZombieGame, TheSecondGameOffersFreeAmmunitionAndPausesTheGameForIt) {
     Level_zombie_work::instance->free_ammo_fun_off();
     EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FALSE(Find("Second/Offer")->activeSelf());
+}
+
+TEST_F(ZombieGame, ASecondZombieScreenReplacesTheFirst) {
+    GameObject* second = Load("name: Screen2\ncomponents: [ {ZombieModeManager: {}} ]\n");
+    Frames(1);
+    EXPECT_EQ(ZombieModeManager::instance.get(), second->GetComponent<ZombieModeManager>());
+    EXPECT_EQ(Find("Screen")->GetComponent<ZombieModeManager>(), nullptr);
+}
+
+TEST_F(ZombieGame, TheOffersVideoButtonClosesTheOfferAndAsksForTheFreeAmmunitionVideo) {
+    Load("name: Ads\ncomponents: [ {_ads_manager: {}} ]\n");
+    Frames(1);
+    game->free_ammo_fun();
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    game->free_ammo_one_missionreward_fun();
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(trace.Count("ad", {{"kind", "rewarded"}, {"action", "request"}, {"code", "5"}}), 1u);
+    EXPECT_FALSE(game->unlimited_ammo_bool);  // until the video is watched and granted
 }
 
 }  // namespace

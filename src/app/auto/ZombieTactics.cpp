@@ -134,10 +134,18 @@ bool ZombieTactics::HandlePanels(UIManager& hud, ZombieModeManager& screen, Leve
     if (Shown(hud.zombieFailPanel.get())) {
         if (!endSaid_) {
             endSaid_ = true;
+            endAt_ = Time::time();
             Say("final score " + std::to_string(Prefs().GetInt(keys::total_Score_zombies)) + ", best " +
                 std::to_string(Prefs().GetInt(keys::hightest_zombies_score)) + ", coins " +
                 std::to_string(Prefs().GetInt(keys::bc_coins)));
         }
+        // After a look at the score, another game.
+        if (!replayed_ && Time::time() - endAt_ >= kScoreReadTime)
+            if (GameObject* again = ButtonRunning(hud.zombieFailPanel.get(), "restart_level")) {
+                replayed_ = true;
+                Say("play again");
+                Tap(again);
+            }
         return true;
     }
     if (Shown(hud.revivePanel.get())) {
@@ -369,7 +377,8 @@ void ZombieTactics::Tap(GameObject* button) { Deliver(button, Input::Tap); }
 
 void ZombieTactics::Reset() {
     Release();
-    offerClosed_ = gaveUp_ = endSaid_ = giantSaid_ = startSaid_ = false;
+    offerClosed_ = gaveUp_ = endSaid_ = giantSaid_ = startSaid_ = replayed_ = false;
+    endAt_ = 0;
     mortarAskedAt_ = 0;
     target_.reset();
     onTargetSince_ = -1;

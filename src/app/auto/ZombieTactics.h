@@ -9,8 +9,8 @@
 //    when a civilian is on the line;
 //  - once the mortar is charged and zombies bunch up (or a giant comes), it takes the mortar,
 //    lays its aim in the middle of the group, away from the civilians, and fires its shells;
-//  - when the game is lost it gives up (no revive video), so the final score is saved, and
-//    says the score and the coins.
+//  - when the game is lost it gives up (no revive video), so the final score is saved,
+//    says the score and the coins, and after a look at them plays again.
 // It is a part of the automatic player (AutoPlayer), which hands it each frame of a zombie
 // game.
 #include <string>
@@ -38,6 +38,7 @@ public:
     static constexpr float kGroupRadius = 6.0f;        ///< zombies this close make a group, units
     static constexpr int kGroupSize = 3;               ///< zombies in a group worth a mortar shell
     static constexpr float kCivilianMargin = 10.0f;    ///< no shell this close to a civilian, units
+    static constexpr float kScoreReadTime = 5.0f;      ///< the final score is read this long, s
     static constexpr float kMortarRetry = 1.0f;        ///< a lost tap on the mortar is tried again, s
 
     /// Plays one frame of a zombie game; false when the scene holds none.
@@ -63,9 +64,9 @@ private:
     void Reset();
 
     Ref<Level_zombie_work> game_;
-    bool offerClosed_ = false, gaveUp_ = false, endSaid_ = false, giantSaid_ = false, startSaid_ = false;
+    bool replayed_ = false, offerClosed_ = false, gaveUp_ = false, endSaid_ = false, giantSaid_ = false, startSaid_ = false;
     Ref<DamageManager_zombies> target_;
-    double mortarAskedAt_ = 0, onTargetSince_ = -1, targetSince_ = 0, nextShotAt_ = 0, releaseAt_ = 0, lastTurn_ = -1;
+    double endAt_ = 0, mortarAskedAt_ = 0, onTargetSince_ = -1, targetSince_ = 0, nextShotAt_ = 0, releaseAt_ = 0, lastTurn_ = -1;
     Ref<GameObject> held_;
     Ref<GameObject> marker_;
     int kills_ = 0, shots_ = 0, shells_ = 0;

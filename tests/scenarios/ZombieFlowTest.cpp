@@ -1,0 +1,71 @@
+// Zombie mode through the runner: the automatic player holds the fence through the first
+// giant and his cut scene; a civilian shot loses the game, and giving up saves the score
+// and pays its coins.
+#include <algorithm>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "scenarios/FlowRun.h"
+
+namespace sniper::test {
+namespace {
+
+bool Said(const std::vector<std::string>& lines, const std::string& start) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+}
+
+TEST(ZombieFlowTest, TheAutomaticPlayerHoldsTheFenceThroughTheFirstGiantAndHisCutScene) {
+    FlowRun run;
+    run.options.mission = "zombie:1";
+    run.options.autoPlayer = true;
+    run.options.forSeconds = 62;
+    ASSERT_EQ(run.Play(""), app::kRunOk) << run.errors();
+
+    const int start = run.IndexOf("click", {{"path", "HUD/BriefingPanel/StartBtn"}});
+    const int cut = run.IndexOf("text", {{"path", "HUD/BriefingPanelCutScene/ShortText"}, {"value", "HERE COMES THE BOY"}});
+    EXPECT_GE(start, 0);
+    EXPECT_GT(cut, start) << "the first giant comes with his cut scene";
+    EXPECT_EQ(run.Events("text", {{"value", "HERE COMES THE BOY"}}).size(), 1u);
+    EXPECT_GT(run.IndexOf("active", {{"path", "HUD/ControllerPanel"}, {"value", "true"}}, cut), cut)
+        << "the controls come back after it";
+    EXPECT_GE(run.IndexOf("text", {{"path", "HUD/ZombieHud/Timer/Value"}, {"value", "0:59"}}), 0);
+
+    const auto lines = run.AutoLines();
+    EXPECT_TRUE(Said(lines, "kills 8")) << run.Dump();
+    EXPECT_TRUE(Said(lines, "a giant comes"));
+    EXPECT_TRUE(Said(lines, "take the mortar"));
+    EXPECT_TRUE(Said(lines, "mortar shell at"));
+    EXPECT_FALSE(Said(lines, "result: lost"));
+}
+
+TEST(ZombieFlowTest, ACivilianShotLosesTheGameAndGivingUpSavesTheScoreAndPaysItsCoins) {
+    FlowRun run;
+    run.options.mission = "zombie:1";
+    const std::string script =
+        "pref bc_coins int 7\n"
+        "wait 1\n"
+        "tap HUD/BriefingPanel/StartBtn\n"
+        "wait 2\n"
+        "aim Level_zombie_1(Clone)/Crew/Crew2/mixamorig:Head\n"
+        "wait 0.02\n"
+        "press HUD/ControllerPanel/FireBtn\n"
+        "wait 0.1\n"
+        "release HUD/ControllerPanel/FireBtn\n"
+        "wait 0.5\n"
+        "auto on\n"
+        "until active path=HUD/ZombieFailPanel value=true within 5\n";
+    ASSERT_EQ(run.Play(script), app::kRunOk) << run.errors() << run.Dump();
+
+    EXPECT_GE(run.IndexOf("text", {{"path", "HUD/RevivePanel/FailCondition"}, {"value", "civilian died"}}), 0);
+    EXPECT_TRUE(Said(run.AutoLines(), "give up (no video)"));
+    EXPECT_TRUE(run.Events("ad", {{"code", "4"}}).empty()) << "no revive video asked for";
+    auto store = run.Store();
+    EXPECT_EQ(store->GetInt("total_Score_zombies"), 0);
+    EXPECT_EQ(store->GetInt("bc_coins"), 7);
+    EXPECT_EQ(store->GetInt("highscrore_popup"), 1) << "a game has been finished";
+    EXPECT_EQ(store->GetInt("showammo_Panel"), 1);
+}
+
+}  // namespace
+}  // namespace sniper::test
