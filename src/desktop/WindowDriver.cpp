@@ -49,8 +49,7 @@ std::optional<double> WindowDriver::NextFrame(Engine& engine) {
         drawer_->painter().ProcessEvent(e);
         if (e.type == SDL_QUIT) return std::nullopt;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) return std::nullopt;
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.SetApplicationFocus(false);
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetApplicationFocus(true);
+        if (e.type == SDL_WINDOWEVENT) WindowEvent(engine, e.window.event);
         controls_->Handle(engine, e, drawer_->ui(), height);
     }
     controls_->EndOfEvents(engine);
@@ -60,6 +59,23 @@ std::optional<double> WindowDriver::NextFrame(Engine& engine) {
     last_ = now;
     started_ = true;
     return std::clamp(step, 1e-4, kLongestStep);
+}
+
+void WindowDriver::WindowEvent(Engine& engine, std::uint8_t event) {
+    switch (event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetApplicationFocus(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetApplicationFocus(true); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        // A window put away is the game sent to the background, as on a phone.
+        if (!minimized_) engine.SetApplicationPaused(true);
+        minimized_ = true;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        if (minimized_) engine.SetApplicationPaused(false);
+        minimized_ = false;
+        break;
+    default: break;
+    }
 }
 
 void WindowDriver::FrameDone(Engine& engine) {

@@ -3,6 +3,7 @@
 // runs the frame at the real time that passed, and draws it; closing the window (or the
 // game quitting) ends the run.
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "app/FrameDriver.h"
@@ -33,6 +34,8 @@ public:
     DesktopControls& controls() { return *controls_; }
 
 private:
+    void WindowEvent(Engine& engine, std::uint8_t event);
+
     app::WindowRequest request_;
     std::unique_ptr<GlWindow> window_;
     std::unique_ptr<FrameDrawer> drawer_;
@@ -41,6 +44,7 @@ private:
     std::chrono::steady_clock::time_point attached_, last_;
     double firstFrame_ = 0;
     bool started_ = false;
+    bool minimized_ = false;  // the game is paused while the window is put away
 };
 
 }  // namespace sniper::desktop
