@@ -24,7 +24,10 @@ Vector3 TurnTowards(const Vector3& from, const Vector3& to, float maxRadians) {
 void level_7_hanging_rope::Update() {
     if (behav && behav->death) return;
     if (!rb) rb = Ref<Rigidbody>(GetComponent<Rigidbody>());
-    if (current >= static_cast<int>(move_points.size()) || !move_points[current]) return;
+    if (current >= static_cast<int>(move_points.size()) || !move_points[current]) {
+        if (rb) rb->SetVelocity({0, 0, 0});  // past the last point: he keeps his place
+        return;
+    }
     const Vector3 offset = move_points[current]->position() - transform()->position();
     if (glm::length(offset) <= kArrived) {
         ++current;

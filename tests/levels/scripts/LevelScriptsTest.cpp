@@ -13,6 +13,7 @@
 #include "levels/Level3Work.h"
 #include "levels/StopManForLevel26.h"
 #include "levels/level_16.h"
+#include "levels/level_7_hanging_rope.h"
 #include "mission/DecreaseCounter.h"
 #include "platform/audio/AudioSource.h"
 
@@ -219,6 +220,23 @@ TEST_F(Level3Test, TheAlarmsJustRunEndsTheWalkAndPickUp) {
     EXPECT_NE(Part("Target")->tag(), "floor");
     EXPECT_TRUE(Part("Target")->GetComponent<FailDueToInnocentKill>()->IsEnabled());
     EXPECT_TRUE(Anim("Dog")->GetBool("Run")) << "the dog still runs off after barking";
+}
+
+// --- the rope slide -----------------------------------------------------------------------------
+
+TEST_F(LevelScriptTest, TheRopeSlideVisitsItsPointsAndKeepsItsPlaceAfterTheLast) {
+    Roster("");
+    Mission("  - name: Climber\n    position: [0, 10, 0]\n    components:\n"
+            "      - Rigidbody: { useGravity: false }\n"
+            "      - level_7_hanging_rope: { move_points: [P1, P2] }\n",
+            1, "  - { name: P1, position: [0, 8, 0] }\n  - { name: P2, position: [0, 6, 1] }\n");
+    auto* rope = Part("Climber")->GetComponent<level_7_hanging_rope>();
+    Advance(20.0f);
+    EXPECT_EQ(rope->current, 2);
+    const Vector3 at = Part("Climber")->transform()->position();
+    EXPECT_LT(glm::length(at - Vector3{0, 6, 1}), 0.6f);
+    Advance(3.0f);
+    EXPECT_LT(glm::length(Part("Climber")->transform()->position() - at), 0.05f) << "he stays where he is";
 }
 
 // --- the siren --------------------------------------------------------------------------------
