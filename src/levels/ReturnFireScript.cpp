@@ -43,10 +43,7 @@ void ReturnFireScript::OnDestroy() {
     if (current.get() == this) current = nullptr;
 }
 
-int ReturnFireScript::DrawBetween(int first, int second) {
-    if (first <= second) return Random::Range(first, second);
-    return first - Random::Range(0, first - second);
-}
+int ReturnFireScript::DrawBetween(int first, int second) { return Random::Range(first, second); }
 
 bool ReturnFireScript::BulletInFlight() { return GameObject::FindWithTag("Bullet") != nullptr; }
 
