@@ -1,6 +1,7 @@
 #include "desktop/GlWindow.h"
 
 #include <cstdlib>
+#include <string>
 
 #include <SDL2/SDL.h>
 
@@ -18,10 +19,14 @@ bool DisplayNamed() {
 
 bool DisplayAvailable() {
     if (!DisplayNamed()) return false;
-    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
+    const bool wasUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (!wasUp && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // SDL falls back on drivers that show nothing (offscreen, dummy) when the named
+    // display cannot be reached: only a real one counts.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (!wasUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return name == "x11" || name == "wayland";
 }
 
 std::unique_ptr<GlWindow> GlWindow::Open(const Options& options, std::string& error) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -11,6 +13,7 @@
 #include "app/GameHooks.h"
 #include "app/Runner.h"
 #include "desktop/DesktopControls.h"
+#include "desktop/GlWindow.h"
 #include "desktop/WindowDriver.h"
 #include "desktop/XvfbDisplay.h"
 #include "mission/UIManager.h"
@@ -181,6 +184,38 @@ TEST(WindowRunTest, ClosingTheWindowEndsThePlayCleanly) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
     EXPECT_GT(driver.firstFrameSeconds(), 0.0);  // it drew before it was closed
     EXPECT_TRUE(std::filesystem::exists(app::StoreFile(dir.Path())));  // the store was kept
+}
+
+}  // namespace
+}  // namespace sniper::desktop
+
+namespace sniper::desktop {
+namespace {
+
+/// Sets an environment variable for the life of the object, then puts it back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DisplayTest, OnlyAReachableDisplayCountsForAWindow) {
+    SNIPER_REQUIRE_DISPLAY();
+    EXPECT_TRUE(DisplayAvailable());
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    {
+        ScopedEnv none("DISPLAY", nullptr);
+        EXPECT_FALSE(DisplayAvailable());  // nothing named: `sniper play` is headless
+    }
+    ScopedEnv dead("DISPLAY", ":4999");
+    EXPECT_FALSE(DisplayAvailable());  // named but not there
 }
 
 }  // namespace
