@@ -69,10 +69,11 @@ struct MissionFrames {
 // One whole run of campaign mission `number` from a fresh store, as `sniper run --mission
 // campaign:N --auto` plays it.
 bool PlayMission(int number, const fs::path& dataDir, MissionFrames& out, std::string& error) {
-    // A fresh store; the navigation tiles the directory keeps stay.
+    // A fresh store; the content trees and navigation tiles the directory keeps stay.
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dataDir, ec))
-        if (entry.path().filename() != "navmesh-cache") fs::remove_all(entry.path());
+        if (entry.path().filename() != "navmesh-cache" && entry.path().filename() != "content-cache")
+            fs::remove_all(entry.path());
     fs::create_directories(dataDir);
     EngineOptions engineOptions;
     engineOptions.contentDir = SNIPER_CONTENT_DIR;
@@ -120,7 +121,9 @@ void BM_CampaignMissionFrames(benchmark::State& state) {
         }
         if (state.range(1) == 2) {
             ParsedContentCache::Clear();
+            ParsedContentCache::UseDirectory({});  // the next run takes it up as it starts
             NavTileCache::Clear();
+            NavTileCache::UseDirectory({});
         }
     }
     MissionFrames worst;  // the slowest of the iterations, figure by figure (the first run in

@@ -57,13 +57,15 @@ fs::path FileFor(const fs::path& dir, const std::string& key) {
 
 // A file holds: the key's length (8 bytes), the key, a walkable flag byte, the data's
 // length and checksum (8 bytes each), the data. A file cut short or changed reads as none.
-std::shared_ptr<const NavTileCache::Tile> ReadFile(const fs::path& file, const std::string& key) {
+std::shared_ptr<const NavTileCache::Tile> ReadFile(const fs::path& file, std::string& stored) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return nullptr;
     std::uint64_t keySize = 0;
-    if (!in.read(reinterpret_cast<char*>(&keySize), sizeof keySize) || keySize != key.size()) return nullptr;
-    std::string stored(key.size(), '\0');
-    if (!in.read(stored.data(), static_cast<std::streamsize>(stored.size())) || stored != key) return nullptr;
+    std::error_code ec;
+    const auto fileSize = fs::file_size(file, ec);
+    if (ec || !in.read(reinterpret_cast<char*>(&keySize), sizeof keySize) || keySize > fileSize) return nullptr;
+    stored.assign(keySize, '\0');
+    if (!in.read(stored.data(), static_cast<std::streamsize>(stored.size()))) return nullptr;
     char walkable = 0;
     std::uint64_t dataSize = 0, checksum = 0;
     if (!in.read(&walkable, 1) || !in.read(reinterpret_cast<char*>(&dataSize), sizeof dataSize) ||
@@ -109,10 +111,20 @@ void WriteFile(const fs::path& file, const std::string& key, const NavTileCache:
 
 }  // namespace
 
+// The tiles the directory keeps are read now, when the run starts (as many as memory
+// holds), so that a build during play reads no file.
 void NavTileCache::UseDirectory(const fs::path& dir) {
     Cache& cache = TheCache();
     std::lock_guard lock(cache.mutex);
+    if (cache.dir == dir) return;
     cache.dir = dir;
+    std::error_code ec;
+    if (dir.empty() || !fs::is_directory(dir, ec)) return;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        if (entry.path().extension() != ".tile" || cache.bytes >= kMemoryBudget) continue;
+        std::string key;
+        if (auto tile = ReadFile(entry.path(), key); tile && FileFor(dir, key) == entry.path()) Hold(cache, key, tile);
+    }
 }
 
 std::shared_ptr<const NavTileCache::Tile> NavTileCache::Find(const std::string& key) {
@@ -126,7 +138,9 @@ std::shared_ptr<const NavTileCache::Tile> NavTileCache::Find(const std::string& 
         }
         dir = cache.dir;
     }
-    auto tile = dir.empty() ? nullptr : ReadFile(FileFor(dir, key), key);
+    std::string stored;
+    auto tile = dir.empty() ? nullptr : ReadFile(FileFor(dir, key), stored);
+    if (stored != key) tile = nullptr;
     std::lock_guard lock(cache.mutex);
     if (!tile) {
         ++cache.counts.missed;

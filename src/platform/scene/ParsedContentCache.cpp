@@ -29,11 +29,12 @@ struct Cache {
 };
 
 // --- trees kept in a directory ---------------------------------------------------------
-// A kept file holds a format tag, the text the tree was parsed from (length and bytes),
-// then the tree: per node its kind, line, scalar, items and entries. A file cut short,
-// damaged or parsed from other bytes reads as none.
+// A kept file holds a format tag, the path of the file it stands for, the text the tree
+// was parsed from (length and bytes each), then the tree: per node its kind, line,
+// scalar, items and entries. A file cut short, damaged or parsed from other bytes reads
+// as none.
 
-constexpr char kFormat[8] = {'t', 'r', 'e', 'e', '0', '0', '0', '1'};
+constexpr char kFormat[8] = {'t', 'r', 'e', 'e', '0', '0', '0', '2'};
 
 void PutU32(std::string& out, std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); }
 void PutText(std::string& out, const std::string& text) {
@@ -108,21 +109,31 @@ std::filesystem::path KeptFile(const std::filesystem::path& dir, const std::stri
 
 bool ReadAll(const std::filesystem::path& file, std::string& text);
 
-std::shared_ptr<const ContentNode> ReadKept(const std::filesystem::path& file, const std::string& text) {
+/// The kept file's path, text and tree; false when it is not a sound kept file.
+bool ReadKeptFile(const std::filesystem::path& file, std::string& key, std::string& text,
+                  std::shared_ptr<ContentNode>& tree) {
     std::string bytes;
     if (!ReadAll(file, bytes) || bytes.size() < sizeof kFormat || std::memcmp(bytes.data(), kFormat, sizeof kFormat))
-        return nullptr;
+        return false;
     Reader r{bytes, sizeof kFormat};
-    std::string parsedFrom;
-    if (!r.Text(parsedFrom) || parsedFrom != text) return nullptr;
-    auto tree = std::make_shared<ContentNode>();
-    if (!r.Node(*tree, 0) || r.at != bytes.size()) return nullptr;
+    if (!r.Text(key) || !r.Text(text)) return false;
+    tree = std::make_shared<ContentNode>();
+    return r.Node(*tree, 0) && r.at == bytes.size();
+}
+
+std::shared_ptr<const ContentNode> ReadKept(const std::filesystem::path& file, const std::string& key,
+                                            const std::string& text) {
+    std::string keptKey, keptText;
+    std::shared_ptr<ContentNode> tree;
+    if (!ReadKeptFile(file, keptKey, keptText, tree) || keptKey != key || keptText != text) return nullptr;
     return tree;
 }
 
 // Written beside and renamed into place, so that a reader never sees half a file.
-void WriteKept(const std::filesystem::path& file, const std::string& text, const ContentNode& tree) {
+void WriteKept(const std::filesystem::path& file, const std::string& key, const std::string& text,
+               const ContentNode& tree) {
     std::string bytes(kFormat, sizeof kFormat);
+    PutText(bytes, key);
     PutText(bytes, text);
     PutNode(bytes, tree);
     std::error_code ec;
@@ -179,21 +190,33 @@ std::shared_ptr<const ContentNode> ParsedContentCache::Get(const std::filesystem
             return it->second.tree;
         dir = cache.dir;
     }
-    std::shared_ptr<const ContentNode> tree = dir.empty() ? nullptr : ReadKept(KeptFile(dir, key), text);
+    std::shared_ptr<const ContentNode> tree = dir.empty() ? nullptr : ReadKept(KeptFile(dir, key), key, text);
     if (!tree) {
         tree = ContentLibrary::ParseText(text, displayName, errors);
         if (!tree) return nullptr;
-        if (!dir.empty()) WriteKept(KeptFile(dir, key), text, *tree);
+        if (!dir.empty()) WriteKept(KeptFile(dir, key), key, text, *tree);
     }
     std::lock_guard lock(cache.mutex);
     cache.files[key] = Entry{std::move(text), tree};
     return tree;
 }
 
+// The trees the directory keeps are all read now, when the run starts, so that no scene
+// load or frame later reads one: each is still taken only while its file's bytes match.
 void ParsedContentCache::UseDirectory(const std::filesystem::path& dir) {
     Cache& cache = TheCache();
     std::lock_guard lock(cache.mutex);
+    if (cache.dir == dir) return;
     cache.dir = dir;
+    std::error_code ec;
+    if (dir.empty() || !std::filesystem::is_directory(dir, ec)) return;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        if (entry.path().extension() != ".tree") continue;
+        std::string key, text;
+        std::shared_ptr<ContentNode> tree;
+        if (ReadKeptFile(entry.path(), key, text, tree) && !cache.files.count(key))
+            cache.files[key] = Entry{std::move(text), std::move(tree)};
+    }
 }
 
 void ParsedContentCache::Clear() {

@@ -198,7 +198,10 @@ TEST(ParsedContentCacheTest, ADirectoryKeepsTreesForTheNextProcessAndIgnoresDama
                 return false;
         return true;
     };
-    ParsedContentCache::Clear();  // a new process
+    ParsedContentCache::Clear();  // a new process, which reads the kept trees as it starts
+    ParsedContentCache::UseDirectory({});
+    ParsedContentCache::UseDirectory(kept);
+    EXPECT_EQ(ParsedContentCache::Size(), 1u);
     auto read = ParsedContentCache::Get(file, "Level.yaml", errors);
     ASSERT_TRUE(read);
     EXPECT_NE(read, parsed);

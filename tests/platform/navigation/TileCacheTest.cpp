@@ -110,6 +110,17 @@ TEST_F(TileCacheTest, ADirectoryKeepsTilesForTheNextProcessAndIgnoresDamagedFile
     EXPECT_EQ(fromFiles.missed, 0u);
     EXPECT_EQ(Walks(), walks);
 
+    // A new run takes the directory up as it starts: it reads every tile then, and none
+    // while it plays (the files may go meanwhile).
+    NavTileCache::Clear();
+    NavTileCache::UseDirectory({});
+    NavTileCache::UseDirectory(dir);
+    const fs::path aside = dir.string() + "-aside";
+    fs::rename(dir, aside);
+    EXPECT_EQ(Rebuild().missed, 0u);
+    EXPECT_EQ(Walks(), walks);
+    fs::rename(aside, dir);
+
     // Cut every file short, or give it another tile's key: each is built again.
     int n = 0;
     for (const auto& entry : fs::directory_iterator(dir)) {
