@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "actors/ComponentByName.h"
 #include "arsenal/GlobalManager.h"
 #include "core/AdRequests.h"
 #include "core/StoredKeys.h"
+#include "effects/rotate_object.h"
 #include "frontend/MainMenu.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
@@ -37,16 +37,8 @@ std::string WholeNumber(float value) { return std::to_string(static_cast<long lo
 /// Stability as the screens show it: 100 for a gun that does not kick.
 float ShownStability(float stability) { return 100.0f - 100.0f * stability / 15.0f; }
 
-// The upgrade view and the gun view's turntable come with their own screens; until then
-// these calls find nothing and do nothing.
-// when GunUpgrades exists: call it through gunUpgrades directly
-void CallUpgrades(const Ref<Component>& upgrades, const char* method) {
-    byname::Call(upgrades ? upgrades.get() : byname::FindAny("GunUpgrades"), method);
-}
-
-// when rotate_object exists: main_gun_object's rotate_object->RotateGun()
 void SpinGunView(const Ref<GameObject>& view) {
-    if (view) byname::Call(byname::On(view.get(), "rotate_object"), "RotateGun");
+    if (rotate_object* turntable = view ? view->GetComponent<rotate_object>() : nullptr) turntable->RotateGun();
 }
 
 }  // namespace
@@ -180,7 +172,7 @@ void GunSelection::guns_catagory_fun(int c) {
         SetText(watchVideoTxt, "Watch Ad To\nGet This Bullet");
         bullet_click_fun(Prefs().GetInt(keys::bullet));
     } else {
-        CallUpgrades(gunUpgrades, "InitializeSliderValues");
+        if (GunUpgrades* upgrades = Upgrades()) upgrades->InitializeSliderValues();
         SetActive(gunStats, true);
         SetText(watchVideoTxt, "Watch Ad To\nGet This Gun");
         const keys::Key typeKey = c == 2 ? keys::LMG : c == 1 ? keys::Assault : keys::Sniper;
@@ -254,7 +246,28 @@ void GunSelection::GetGunData() {
         if (const Color* colour = At(tagsColour, static_cast<int>(gun.gunType))) tag_text->SetColor(*colour);
     SetText(gun_bc_value_text, WholeNumber(gun.gunPrices.gunCoinsPrice));
     ShowGunStats(*currentGunData);
-    CallUpgrades(gunUpgrades, "GetGunFeaturesData");
+    HandUpgradesTheFeatures(*currentGunData);
+}
+
+GunUpgrades* GunSelection::Upgrades() const {
+    return gunUpgrades ? gunUpgrades.get() : FindObjectOfType<GunUpgrades>(true);
+}
+
+void GunSelection::HandUpgradesTheFeatures(const GunData& data) {
+    GunUpgrades* upgrades = Upgrades();
+    if (!upgrades) return;
+    const GunProperties& gun = *data.gunProperties;
+    const GunProperties::GunFeatures now = gun.FeaturesAt(data.upgradeIndex());
+    const GunProperties::GunFeatures top = gun.FeaturesAt(kTopUpgradeLevel);
+    upgrades->zoom_current_val = now.zoom;
+    upgrades->zoom_final_upgradevalue = top.zoom;
+    upgrades->mag_current_val = std::trunc(now.mag);
+    upgrades->mag_final_upgradevalue = std::trunc(top.mag);
+    upgrades->stability_current_val = now.stability;
+    upgrades->stability_final_upgradevalue = top.stability;
+    upgrades->damage_current_val = now.damage;
+    upgrades->damage_final_upgradevalue = top.damage;
+    upgrades->GetGunFeaturesData();
 }
 
 void GunSelection::ShowGunStats(const GunData& data) {

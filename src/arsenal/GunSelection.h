@@ -15,6 +15,7 @@
 #include "ads/MultiPurposeAdPopUp.h"
 #include "arsenal/BulletData.h"
 #include "arsenal/GunData.h"
+#include "arsenal/GunUpgrades.h"
 #include "platform/object/Component.h"
 #include "platform/object/Math.h"
 #include "platform/object/Ref.h"
@@ -40,7 +41,7 @@ public:
     static inline Ref<BulletData> currentBulletData;
 
     // --- designer references ------------------------------------------------------------
-    Ref<Component> gunUpgrades;  ///< the upgrade view's controller
+    Ref<GunUpgrades> gunUpgrades;  ///< the upgrade view (the scene's one when unset)
     Ref<Text> gun_name_text, guns_descriptions_text, tag_text;
     std::vector<Ref<GameObject>> Guns;     ///< gun views, index = gun index
     std::vector<Ref<GameObject>> bullets;  ///< bullet views, index = bullet index
@@ -107,6 +108,9 @@ private:
     GunData* GunAt(int g) const;
     BulletData* BulletAt(int b) const;
     void ShowGunStats(const GunData& gun);
+    GunUpgrades* Upgrades() const;
+    /// The upgrade view's bars: the gun's figures at its level and at the top level.
+    void HandUpgradesTheFeatures(const GunData& gun);
     void ShowOwnedGun(int g, const GunProperties& gun, const GunData& data);
     void ShowLockedGun(int g);
     void ShowItemReceived(const SpriteRef& picture, const std::string& name);

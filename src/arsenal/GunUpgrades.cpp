@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "actors/ComponentByName.h"
 #include "ads/_ads_manager.h"
+#include "arsenal/GunSelection.h"
 #include "arsenal/NumberFormat.h"
 #include "core/StoredKeys.h"
 #include "effects/UVTextureAnimator.h"
@@ -110,8 +110,7 @@ void GunUpgrades::Redraw() {
     Write(gunnames, gun->gunName);
     if (main_gun_object)
         if (auto* picture = main_gun_object->GetComponent<Image>()) picture->SetSprite(gun->gunImg);
-    // when GunSelection exists: GunSelection::Instance()->GetGunData()
-    byname::Call(byname::FindAny("GunSelection"), "GetGunData");
+    if (GunSelection* selection = GunSelection::Instance()) selection->GetGunData();
 
     const int level = UpgradeLevel(ShownGunIndex());
     const int records = static_cast<int>(gun->gunFeatures.size());

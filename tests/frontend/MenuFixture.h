@@ -4,6 +4,7 @@
 // values the menu keeps across scene loads start afresh for each test.
 #include <string>
 
+#include "ads/_ads_manager.h"
 #include "arsenal/GunSelection.h"
 #include "core/StoredKeys.h"
 #include "core/mode_selection_script.h"
@@ -41,6 +42,8 @@ protected:
     /// Opens the menu on its main panel (`mainPanel`) or on the level selection, and lets
     /// it settle past its first delayed steps.
     void OpenMenu(bool mainPanel) {
+        // The ad facade the splash leaves behind, which hears the menu's video requests.
+        if (!_ads_manager::Instance()) Load("name: AdsManager\ncomponents:\n  - _ads_manager: {}\n");
         MainMenu::menuPanel = mainPanel;
         LoadScene("Menu Scene");
         for (const auto* e : trace.Find("scene", {{"name", "Menu Scene"}}))

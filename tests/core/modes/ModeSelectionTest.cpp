@@ -359,12 +359,12 @@ TEST_F(ModeSelectionTest, APromotionIconOpensItsLinkAndAnIndexOutsideTheListOpen
     EXPECT_EQ(trace.Count("open"), 1u);
 }
 
-TEST_F(ModeSelectionTest, AnUnlockVideoIsRequestedWithItsCodeAndUnlocksNothingBeforeItIsWatched) {
+TEST_F(ModeSelectionTest, AskingForAnUnlockVideoWithoutTheAdFacadeDoesNothing) {
     auto* modes = Open();
     trace.Clear();
     modes->VideoUnlockMode(3);
     Frames(1);
-    EXPECT_EQ(trace.Count("ad", {{"kind", "rewarded"}, {"action", "request"}, {"code", "14"}}), 1u);
+    EXPECT_EQ(trace.Count("ad"), 0u);
     EXPECT_EQ(engine.store().GetInt(keys::mode_arcade_lock), 0);
 }
 
