@@ -3,6 +3,7 @@
 #include "MenuFixture.h"
 #include "ads/_ads_manager.h"
 #include "arsenal/GlobalManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/ui/ScrollRect.h"
 
 namespace sniper::test {
@@ -76,6 +77,21 @@ TEST_F(LevelSelectionTest, BackFromAWinTheListOpensOnTheNextMissionAndALockedOne
     EXPECT_EQ(Prefs().GetInt(keys::level_num), 3);
     ASSERT_TRUE(Tap(Mission("Campaign", 2)));
     EXPECT_EQ(Prefs().GetInt(keys::level_num), 1);
+}
+
+TEST_F(LevelSelectionTest, OnlyTheSelectedMissionGlows) {
+    Prefs().SetInt(keys::level_complete, 3);
+    OpenLevels();
+    auto glow = [&](int number) { return Find(Mission("Campaign", number) + "/Glow")->GetComponent<Animator>(); };
+    EXPECT_TRUE(glow(4)->IsEnabled());
+    EXPECT_TRUE(glow(4)->GetBool("work"));
+    ASSERT_TRUE(Tap(Mission("Campaign", 2)));
+    Advance(0.3f);
+    EXPECT_TRUE(glow(2)->IsEnabled());
+    EXPECT_TRUE(glow(2)->GetBool("work"));
+    EXPECT_FALSE(glow(4)->IsEnabled());
+    EXPECT_FALSE(glow(4)->GetBool("work"));
+    EXPECT_FALSE(glow(1)->IsEnabled());
 }
 
 TEST_F(LevelSelectionTest, TheRowScrollsToTheProgressMissionWithinItsEnds) {
