@@ -7,6 +7,7 @@
 #include "arsenal/NumberFormat.h"
 #include "core/StoredKeys.h"
 #include "effects/UVTextureAnimator.h"
+#include "frontend/MainMenu.h"
 #include "frontend/MenuLinks.h"
 #include "mission/SoundControllerGamePlay.h"
 #include "platform/engine/Engine.h"
@@ -195,13 +196,17 @@ void GunUpgrades::upgrade_confirm_using_bc_coins() {
     menulinks::UpdateCoins();
     prefs.SetInt(keys::Composed(keys::upgrade_value, index), level + 1);
     Celebrate();
-    gameObject()->SetActive(false);
-    gameObject()->SetActive(true);
+    Redraw();
 }
 
 void GunUpgrades::close_upgrade_popup() {
     Show(pop_up_upgrade_confirmation, false);
     Show(pop_up_parent, false);
+}
+
+void GunUpgrades::OpenUpgradeView() {
+    if (MainMenu* menu = MainMenu::instance.get(); menu && menu->gunSelection) menu->gunSelection->SetActive(false);
+    gameObject()->SetActive(true);
 }
 
 void GunUpgrades::WatchAdToUpgradeGun() {
@@ -212,8 +217,7 @@ void GunUpgrades::UpgradeFullyGunWithVideo() {
     Prefs().SetInt(keys::Composed(keys::upgrade_value, ShownGunIndex()), kTopLevel);
     Celebrate();
     ShowUpgradeButtons(false);
-    gameObject()->SetActive(false);
-    gameObject()->SetActive(true);
+    Redraw();
 }
 
 void GunUpgrades::Celebrate() {
@@ -275,6 +279,7 @@ void GunUpgrades::Reflect(ClassBuilder<GunUpgrades>& c) {
         .Method("upgrage_the_gun", &GunUpgrades::upgrage_the_gun)
         .Method("upgrade_confirm_using_bc_coins", &GunUpgrades::upgrade_confirm_using_bc_coins)
         .Method("close_upgrade_popup", &GunUpgrades::close_upgrade_popup)
+        .Method("OpenUpgradeView", &GunUpgrades::OpenUpgradeView)
         .Method("WatchAdToUpgradeGun", &GunUpgrades::WatchAdToUpgradeGun)
         .Method("UpgradeFullyGunWithVideo", &GunUpgrades::UpgradeFullyGunWithVideo);
 }

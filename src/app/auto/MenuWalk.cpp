@@ -68,7 +68,7 @@ void MenuWalk::Step() {
     }
     if (Time::time() < nextTapAt_) return;
     if (Shown(MainMenu::instance->loading_panel.get())) return;  // a mission is on its way
-    if (ClosePopUps() || WalkForward()) nextTapAt_ = Time::time() + kTapGap;
+    if (chores_.Step() || ClosePopUps() || WalkForward()) nextTapAt_ = Time::time() + kTapGap;
 }
 
 bool MenuWalk::TapNow(GameObject* button, const std::string& what) {

@@ -17,6 +17,7 @@
 
 #include <string>
 
+#include "app/auto/ArsenalChores.h"
 #include "platform/object/Ref.h"
 
 namespace sniper {
@@ -44,6 +45,7 @@ private:
     bool ChooseMode(GameObject* modes);
 
     Ref<MainMenu> visit_;  // the menu of this visit: a new one is a new visit
+    ArsenalChores chores_;  // the daily reward and the upgrades the next mission asks for
     double nextTapAt_ = 0;
     int tabShown_ = 0;          // the mode-selection tab tapped last in this visit
     bool snipersShown_ = false; // the sniper tab was opened in this visit
