@@ -64,6 +64,40 @@ TEST_F(ArsenalFlowTest, OneCoinShortTheMenuOffersCoinsForAVideoInstead) {
     EXPECT_EQ(store->GetInt("upgrade_value0"), 5);
 }
 
+TEST_F(ArsenalFlowTest, TheSettingsOpenOnTheStoredValuesAndStoreTheMirroredLayout) {
+    const std::string script = ReturningPlayer() +
+                               "tap Canvas/TopBar/SettingsButton\n"
+                               "wait 0.5\n"
+                               "tap Canvas/SettingPanel/ControlsPage/Layout/SecondLayout\n"
+                               "wait 0.2\n"
+                               "slider Canvas/SettingPanel/ControlsPage/Sensitivity/Slider 1.25\n"
+                               "wait 0.2\n";
+    ASSERT_EQ(run.Play(script), app::kRunOk) << run.errors() << run.Dump();
+    EXPECT_EQ(run.Events("active", {{"path", "Canvas/SettingPanel"}, {"value", "true"}}).size(), 1u) << run.Dump();
+    auto store = run.Store();
+    EXPECT_EQ(store->GetInt("controlSide"), 1);
+    EXPECT_FLOAT_EQ(store->GetFloat("sensitiveSlider"), 1.25f);
+}
+
+TEST_F(ArsenalFlowTest, TheTopBarOpensTheShopWhoseVideosAskForCoins) {
+    const std::string script = ReturningPlayer() +
+                               "tap Canvas/MainMenuPanel/PlayButton\n"
+                               "wait 1\n"
+                               "tap Canvas/TopBar/ShopButton\n"
+                               "wait 0.5\n"
+                               "tap Canvas/ShopPanel/Pages/CoinsPage/SmallVideo\n"
+                               "wait 0.2\n"
+                               "tap Canvas/ShopPanel/Tabs/GamesTab\n"
+                               "wait 0.2\n"
+                               "tap Canvas/ShopPanel/Pages/GamesPage/Promo1\n"
+                               "wait 0.2\n";
+    ASSERT_EQ(run.Play(script), app::kRunOk) << run.errors() << run.Dump();
+    EXPECT_EQ(run.Events("active", {{"path", "Canvas/ShopPanel"}, {"value", "true"}}).size(), 1u) << run.Dump();
+    EXPECT_EQ(run.Events("ad", {{"kind", "rewarded"}, {"action", "request"}, {"code", "9"}}).size(), 1u);
+    ASSERT_EQ(run.Events("open").size(), 1u);
+    EXPECT_NE(FieldText(*run.Events("open").front(), "address").find("utm_medium%3Dshop"), std::string::npos);
+}
+
 TEST_F(ArsenalFlowTest, OnTheTenthDayTheFirstFourSlotsAreDueAndTheFirstPaysDouble) {
     run.options.now = "2026-03-11 14:00:00";
     const std::string script = std::string("pref GameStartTime string 2026-03-01 09:00:00\npref coupon int 0\n") +
