@@ -73,6 +73,7 @@ int Main(int argc, char** argv) {
     AddRunOptions(*runCmd, run, runFormat, runFor);
     runCmd->add_option("--script", run.script, "The script to play")->check(CLI::ExistingFile);
     runCmd->add_flag("--auto", run.autoPlayer, "The automatic player takes the controls");
+    runCmd->add_flag("--career", run.career, "The automatic player plays mission after mission through the menu");
     runCmd->callback([&] {
         run.format = runFormat == "jsonl" ? TraceFormat::JsonLines : TraceFormat::Text;
         if (runFor >= 0) run.forSeconds = runFor;
@@ -111,6 +112,7 @@ int Main(int argc, char** argv) {
         } else {
             play.forSeconds = playFor >= 0 ? playFor : 120;
             play.autoPlayer = true;
+            play.career = true;  // headless, the automatic player plays on through the menu
         }
         exitCode = Run(play, std::cout, std::cerr);
     });

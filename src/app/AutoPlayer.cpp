@@ -85,7 +85,14 @@ void AutoPlayer::Switch(bool on) {
         carrier->AddComponent<AutoPlayer>();
     }
     if (instance) instance->SetEnabled(on);
+    if (instance && !on) instance->career_ = false;
     Say(on ? "the automatic player takes the controls" : "the automatic player lets go");
+}
+
+void AutoPlayer::Career(bool on) {
+    Switch(on);
+    if (instance) instance->career_ = on;
+    if (on) Say("a career: mission after mission through the menu");
 }
 
 void AutoPlayer::Awake() {
@@ -109,7 +116,10 @@ void AutoPlayer::Update() {
     if (scene != scene_) EnterScene(scene);
 
     UIManager* hud = UIManager::instance.get();
-    if (!hud) return;  // the splash and the menu play themselves
+    if (!hud) {  // the splash plays itself; in a career the menu is walked
+        if (career_) menuWalk_.Step();
+        return;
+    }
     if (hud_.get() != hud) {
         ResetMission();  // a new mission scene, or the same one loaded again (Restart)
         hud_ = Ref<UIManager>(hud);
@@ -229,6 +239,7 @@ bool AutoPlayer::HandleResult(UIManager& hud) {
                 Deliver(restart, Input::Tap);
             } else {
                 Say("giving up after " + std::to_string(restarts_ + 1) + " tries");
+                if (career_) MenuWalk::LeaveMission(hud);
             }
         }
         return true;
@@ -410,6 +421,7 @@ void AutoPlayer::ReleaseFire() {
 namespace {
 [[maybe_unused]] const bool kInstalled = [] {
     app::Hooks().setAutoPlayer = [](Engine&, bool on) { AutoPlayer::Switch(on); };
+    app::Hooks().setCareer = [](Engine&, bool on) { AutoPlayer::Career(on); };
     return true;
 }();
 }  // namespace

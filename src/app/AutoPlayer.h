@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "app/auto/MenuWalk.h"
 #include "platform/object/Component.h"
 #include "platform/object/Math.h"
 #include "platform/object/Ref.h"
@@ -53,6 +54,9 @@ public:
     /// Switches the automatic player on or off; the first "on" creates it on an object
     /// that survives scene loads.
     static void Switch(bool on);
+    /// Switches it on for a career, in which it also walks the menu to the next mission
+    /// (app/auto/MenuWalk.h); off ends the career too.
+    static void Career(bool on);
 
     void Awake() override;
     void OnDisable() override;
@@ -112,6 +116,9 @@ private:
     std::vector<Watched> watched_;
     // across reloads of the same mission
     int restarts_ = 0;
+    // a career: the menu is walked between missions
+    bool career_ = false;
+    MenuWalk menuWalk_;
 };
 
 }  // namespace sniper

@@ -17,6 +17,9 @@ struct GameHooks {
     std::function<bool(Engine&, const std::string& mode, int number, std::string& error)> startMission;
     /// Switches the automatic player on or off.
     std::function<void(Engine&, bool on)> setAutoPlayer;
+    /// Switches the automatic player on for a career (it also walks the menu from one
+    /// mission to the next), or off.
+    std::function<void(Engine&, bool on)> setCareer;
     /// Whether the automatic player is installed at all.
     bool HasAutoPlayer() const { return static_cast<bool>(setAutoPlayer); }
 };

@@ -76,7 +76,8 @@ private:
                 Fail(kRunBadInput, c, "this build has no automatic player");
                 return;
             }
-            Hooks().setAutoPlayer(engine_, c.on);
+            if (c.career && Hooks().setCareer) Hooks().setCareer(engine_, true);
+            else Hooks().setAutoPlayer(engine_, c.on);
             break;
         case K::Pref: break;  // applied before launch
         }
@@ -325,12 +326,13 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
             return kRunContentError;
         }
     }
-    if (options.autoPlayer) {
+    if (options.autoPlayer || options.career) {
         if (!Hooks().HasAutoPlayer()) {
             err << "sniper run: this build has no automatic player\n";
             return kRunBadInput;
         }
-        Hooks().setAutoPlayer(engine, true);
+        if (options.career && Hooks().setCareer) Hooks().setCareer(engine, true);
+        else Hooks().setAutoPlayer(engine, true);
     }
 
     ScriptPlayer player(engine, std::move(commands), err);

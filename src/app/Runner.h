@@ -27,6 +27,7 @@ struct RunOptions {
     bool autoPlayer = false;
     std::string now;                    ///< "YYYY-MM-DD HH:MM:SS" local: the calendar at launch; empty: the machine's
     FrameDriver* driver = nullptr;      ///< a window or picture taker; none: headless
+    bool career = false;                ///< --career: the automatic player plays on through the menu
 };
 
 /// Exit codes of a run.

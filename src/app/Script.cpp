@@ -123,8 +123,12 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, std::vector<Scri
             }
         } else if (verb == "auto") {
             c.kind = K::Auto;
-            if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) { fail("usage: auto on|off"); continue; }
-            c.on = w[1] == "on";
+            if (w.size() != 2 || (w[1] != "on" && w[1] != "off" && w[1] != "career")) {
+                fail("usage: auto on|off|career");
+                continue;
+            }
+            c.on = w[1] != "off";
+            c.career = w[1] == "career";
         } else {
             fail("unknown command \"" + verb + "\"");
             continue;

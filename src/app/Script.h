@@ -29,6 +29,7 @@ struct ScriptCommand {
     float dx = 0, dy = 0;                 ///< swipe, in pixels
     std::string key, type, text;          ///< pref
     bool on = false;                      ///< auto
+    bool career = false;                  ///< auto career: on, and walking the menu
 };
 
 struct ScriptError {

@@ -42,6 +42,10 @@ void GlobalManager::Awake() {
     // One carrier for the whole run: a scene that brings its own copy (the menu, entered
     // again) gives way to the one that already holds the player's choice.
     if (_instance && _instance.get() != this) {
+        // A carrier made on the way (a mission started before the menu was ever seen)
+        // takes the designer's names and pictures from the menu's copy.
+        if (_instance->gunNames.empty()) _instance->gunNames = gunNames;
+        if (_instance->gunSprites.empty()) _instance->gunSprites = gunSprites;
         Destroy(gameObject());
         return;
     }

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
-#include "actors/ComponentByName.h"
 #include "ads/_ads_manager.h"
+#include "arsenal/GunSelection.h"
 #include "arsenal/NumberFormat.h"
 #include "core/StoredKeys.h"
 #include "effects/UVTextureAnimator.h"
+#include "frontend/MainMenu.h"
 #include "frontend/MenuLinks.h"
 #include "mission/SoundControllerGamePlay.h"
 #include "platform/engine/Engine.h"
@@ -110,8 +111,7 @@ void GunUpgrades::Redraw() {
     Write(gunnames, gun->gunName);
     if (main_gun_object)
         if (auto* picture = main_gun_object->GetComponent<Image>()) picture->SetSprite(gun->gunImg);
-    // when GunSelection exists: GunSelection::Instance()->GetGunData()
-    byname::Call(byname::FindAny("GunSelection"), "GetGunData");
+    if (GunSelection* selection = GunSelection::Instance()) selection->GetGunData();
 
     const int level = UpgradeLevel(ShownGunIndex());
     const int records = static_cast<int>(gun->gunFeatures.size());
@@ -196,13 +196,17 @@ void GunUpgrades::upgrade_confirm_using_bc_coins() {
     menulinks::UpdateCoins();
     prefs.SetInt(keys::Composed(keys::upgrade_value, index), level + 1);
     Celebrate();
-    gameObject()->SetActive(false);
-    gameObject()->SetActive(true);
+    Redraw();
 }
 
 void GunUpgrades::close_upgrade_popup() {
     Show(pop_up_upgrade_confirmation, false);
     Show(pop_up_parent, false);
+}
+
+void GunUpgrades::OpenUpgradeView() {
+    if (MainMenu* menu = MainMenu::instance.get(); menu && menu->gunSelection) menu->gunSelection->SetActive(false);
+    gameObject()->SetActive(true);
 }
 
 void GunUpgrades::WatchAdToUpgradeGun() {
@@ -213,8 +217,7 @@ void GunUpgrades::UpgradeFullyGunWithVideo() {
     Prefs().SetInt(keys::Composed(keys::upgrade_value, ShownGunIndex()), kTopLevel);
     Celebrate();
     ShowUpgradeButtons(false);
-    gameObject()->SetActive(false);
-    gameObject()->SetActive(true);
+    Redraw();
 }
 
 void GunUpgrades::Celebrate() {
@@ -276,6 +279,7 @@ void GunUpgrades::Reflect(ClassBuilder<GunUpgrades>& c) {
         .Method("upgrage_the_gun", &GunUpgrades::upgrage_the_gun)
         .Method("upgrade_confirm_using_bc_coins", &GunUpgrades::upgrade_confirm_using_bc_coins)
         .Method("close_upgrade_popup", &GunUpgrades::close_upgrade_popup)
+        .Method("OpenUpgradeView", &GunUpgrades::OpenUpgradeView)
         .Method("WatchAdToUpgradeGun", &GunUpgrades::WatchAdToUpgradeGun)
         .Method("UpgradeFullyGunWithVideo", &GunUpgrades::UpgradeFullyGunWithVideo);
 }

@@ -83,10 +83,13 @@ public:
     /// menu's too-few-coins offer when the balance is below the price.
     void upgrage_the_gun(int val);
     /// Pays the price and raises the shown gun one level, with glow and sound; the screen
-    /// redraws. Refused when the balance no longer covers the price or the gun is at the top.
+    /// redraws in place (switching it off and on would also switch off the glowing model
+    /// it holds). Refused when the balance no longer covers the price or the gun is at the top.
     void upgrade_confirm_using_bc_coins();
     /// Closes the confirmation pop-up (its close and confirm controls).
     void close_upgrade_popup();
+    /// The gun selection's upgrade button: the selection view gives way to this screen.
+    void OpenUpgradeView();
     /// Asks for the to-the-top video (reward code 17).
     void WatchAdToUpgradeGun();
     /// The grant of that video: the shown gun goes to level 6, with glow and sound.

@@ -2,6 +2,7 @@
 
 #include "actors/ComponentByName.h"
 #include "ads/_ads_manager.h"
+#include "platform/engine/Engine.h"
 
 namespace sniper::adrequests {
 
@@ -25,6 +26,11 @@ void ShowBanner(int kind, int position) {
     (void)position;
 }
 
+void TraceRequest(const char* kind, int code) {
+    if (Engine* engine = Engine::Current())
+        engine->trace().Emit("ad", {{"kind", kind}, {"action", "request"}, {"code", code}});
+}
+
 }  // namespace
 
 void ShowLargeBannerTopRight() { ShowBanner(kLargeBannerType, kBannerTopRight); }
@@ -41,6 +47,7 @@ void LoadInterstitialIfNone() {
 }
 
 void ShowInterstitial(float afterAdTimeScale) {
+    TraceRequest("interstitial", 0);
     // when _ads_manager has ShowInterstitial: call it directly
     byname::Call(_ads_manager::Instance(), "ShowInterstitial", afterAdTimeScale);
 }

@@ -20,6 +20,7 @@ void HideBanners();
 /// Asks the ad client to load the plain interstitial unless one is loaded already.
 void LoadInterstitialIfNone();
 /// Asks the facade for an interstitial; `afterAdTimeScale` is restored when it closes.
+/// The request is reported to the trace ("ad" kind=interstitial action=request).
 void ShowInterstitial(float afterAdTimeScale);
 /// Asks the facade for the rewarded video of `rewardCode` (the facade reports the request).
 void ShowRewardedVideo(int rewardCode);

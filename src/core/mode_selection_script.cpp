@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <functional>
 
-#include "actors/ComponentByName.h"
 #include "ads/_ads_manager.h"
 #include "core/AdRequests.h"
 #include "core/StoredKeys.h"
 #include "frontend/MainMenu.h"
+#include "frontend/MyLevelSelection.h"
 #include "mission/SoundControllerGamePlay.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/camera/RenderSettings.h"
@@ -24,23 +24,6 @@ SNIPER_COMPONENT(sniper::mode_selection_script)
 namespace sniper {
 
 namespace {
-
-// --- the other menu screens ----------------------------------------------------------------
-// The level selection (MyLevelSelection) is not built yet: it is reached through its class
-// and designer field names, so every step below works as soon as the screen is in the
-// scene, and does nothing while it is not. These run on button presses only, never per
-// frame.
-
-constexpr const char* kLevelSelection = "MyLevelSelection";
-
-/// The level selection, also while its panel is hidden; nullptr while it is absent.
-// when MyLevelSelection exists: MyLevelSelection::instance
-Component* LevelSelection() {
-    if (!byname::ClassNamed(kLevelSelection)) return nullptr;
-    for (Component* c : FindObjectsOfType<Component>(true))
-        if (byname::Is(c, kLevelSelection)) return c;
-    return nullptr;
-}
 
 void SetActive(GameObject* go, bool on) {
     if (go) go->SetActive(on);
@@ -93,7 +76,7 @@ int UnlockKey(keys::Key key) { return Prefs().GetInt(key); }
 void ShowLevelListPromotionOnce() {
     if (Prefs().GetInt(keys::ad_lvlsec_val) != 0) return;
     Prefs().SetInt(keys::ad_lvlsec_val, 1);
-    byname::Call(LevelSelection(), "show_ad_lvlsec_fun");
+    if (MyLevelSelection* levels = MyLevelSelection::instance.get()) levels->show_ad_lvlsec_fun();
 }
 
 }  // namespace
@@ -204,21 +187,19 @@ void mode_selection_script::RefreshUnlockedTabLooks() {
 
 void mode_selection_script::OpenLevelList(int mode) {
     ShowMenuLevelSelection();
-    Component* levels = LevelSelection();
+    MyLevelSelection* levels = MyLevelSelection::instance.get();
     if (!levels) return;
-    SetActive(byname::ObjectField(levels, "campaign_mode_panel"), mode == kCampaign);
-    SetActive(byname::ObjectField(levels, "arcade_mode_panel"), mode == kArcade);
-    SetActive(byname::ObjectField(levels, "brave_mode_panel"), mode == kBraveHeart);
+    SetActive(levels->campaign_mode_panel.get(), mode == kCampaign);
+    SetActive(levels->arcade_mode_panel.get(), mode == kArcade);
+    SetActive(levels->brave_mode_panel.get(), mode == kBraveHeart);
 }
 
 void mode_selection_script::open_campaign_mode_fun() {
     game_mode_number = kCampaign;
     OpenLevelList(kCampaign);
-    if (Component* levels = LevelSelection()) {
+    if (MyLevelSelection* levels = MyLevelSelection::instance.get()) {
         // Forget the highlighted missions so the lists are drawn afresh.
-        byname::SetField(levels, "lastLevelCampaign", "-1");
-        byname::SetField(levels, "lastLevelArcade", "-1");
-        byname::SetField(levels, "lastLevelBrave", "-1");
+        levels->lastLevelCampaign = levels->lastLevelArcade = levels->lastLevelBrave = -1;
     }
     if (Prefs().GetInt(keys::level_complete) > kCampaignPromotionAfter) ShowLevelListPromotionOnce();
     Prefs().SetInt(keys::camp_start_hand, 1);

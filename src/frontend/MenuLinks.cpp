@@ -1,19 +1,16 @@
 #include "frontend/MenuLinks.h"
 
-#include "actors/ComponentByName.h"
 #include "frontend/MainMenu.h"
 
 namespace sniper::menulinks {
 
 void UpdateCoins() {
-    // when MainMenu has UpdateCoins: MainMenu::instance->UpdateCoins()
-    byname::Call(MainMenu::instance.get(), "UpdateCoins");
+    if (MainMenu* menu = MainMenu::instance.get()) menu->UpdateCoins();
 }
 
 void ShowTooFewCoinsOffer() {
-    // when MainMenu has resessionADPanelForCoins: show MainMenu::instance->resessionADPanelForCoins
-    if (GameObject* panel = byname::ObjectField(MainMenu::instance.get(), "resessionADPanelForCoins"))
-        panel->SetActive(true);
+    if (MainMenu* menu = MainMenu::instance.get(); menu && menu->resessionADPanelForCoins)
+        menu->resessionADPanelForCoins->SetActive(true);
 }
 
 }  // namespace sniper::menulinks

@@ -390,6 +390,9 @@ void PhysicsWorld::Impl::RemoveFromWorld(BulletObject& obj) {
     if (!o || !o->getBroadphaseHandle()) return;
     if (btRigidBody* body = obj.rigid()) world.removeRigidBody(body);
     else world.removeCollisionObject(o);
+    // Once the last object has left (a scene unloaded), the broadphase starts its trees
+    // afresh, so a scene's queries answer the same whatever was played before it.
+    if (world.getNumCollisionObjects() == 0) broadphase.resetPool(&dispatcher);
 }
 
 void PhysicsWorld::Impl::AddToWorld(BulletObject& obj) {
