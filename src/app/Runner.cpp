@@ -191,11 +191,16 @@ bool ReadFile(const std::filesystem::path& file, std::string& text) {
 
 void ApplyPref(StoredSettings& store, const ScriptCommand& c) {
     if (c.type == "int")
-        store.SetInt(c.key, std::stoi(c.text));
+        store.SetInt(c.key, c.intValue);
     else if (c.type == "float")
-        store.SetFloat(c.key, std::stof(c.text));
+        store.SetFloat(c.key, c.floatValue);
     else
         store.SetString(c.key, c.text);
+}
+
+int ContentFailure(const Engine& engine, std::ostream& err) {
+    for (const auto& e : engine.contentErrors()) err << "sniper run: content error: " << e << '\n';
+    return kRunContentError;
 }
 
 bool ParseMission(const std::string& text, std::string& mode, int& number) {
@@ -215,8 +220,16 @@ bool ParseMission(const std::string& text, std::string& mode, int& number) {
 }  // namespace
 
 int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
-    if (!(options.dt > 0) || options.dt > 1) {
-        err << "sniper run: --dt must be above 0 and at most 1 second\n";
+    if (!(options.dt >= kMinFrameStep && options.dt <= kMaxFrameStep)) {
+        err << "sniper run: --dt must be from " << kMinFrameStep << " to " << kMaxFrameStep << " second\n";
+        return kRunBadInput;
+    }
+    if (options.forSeconds && !(*options.forSeconds >= 0 && *options.forSeconds <= kMaxRunSeconds)) {
+        err << "sniper run: --for must be from 0 to " << kMaxRunSeconds << " seconds\n";
+        return kRunBadInput;
+    }
+    if (!(options.memoryMb >= 0 && options.memoryMb <= kMaxMemoryMb)) {
+        err << "sniper run: --memory-mb must be from 1 to " << kMaxMemoryMb << '\n';
         return kRunBadInput;
     }
     std::string missionMode;
@@ -321,8 +334,8 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
             return kRunContentError;
         }
         if (!engine.scenes().LoadNow(build.front())) {
-            err << "sniper run: the scene \"" << build.front() << "\" failed to load (see the trace)\n";
-            return kRunContentError;
+            err << "sniper run: the scene \"" << build.front() << "\" failed to load\n";
+            return ContentFailure(engine, err);
         }
     }
     if (options.autoPlayer) {
@@ -354,6 +367,9 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
         if (done && !untilScriptEnds) break;
         engine.Frame(step);  // the script's last input still reaches the game
         if (driver) driver->FrameDone(engine);
+        if (traceOut) traceOut->flush();
+        // A mission that is not all there is not played on.
+        if (!engine.contentErrors().empty()) return ContentFailure(engine, err);
         if (done) break;
         if (engine.quitRequested()) break;
         if (realClock) now += step;
