@@ -524,6 +524,25 @@ std::vector<ContentLibrary::Checker>& Checkers() {
 
 void ContentLibrary::AddChecker(Checker checker) { Checkers().push_back(std::move(checker)); }
 
+std::vector<ContentError> ContentLibrary::CheckText(const std::string& yaml) {
+    std::vector<ContentError> errors;
+    auto root = ParseText(yaml, "<text>", errors);
+    if (!root) return errors;
+    World& w = CurrentWorld();
+    w.BeginBatch();
+    if (root->Get("scene")) {
+        const std::size_t before = w.roots().size();
+        auto errs = BuildScene(*this, *root, "<text>", "");
+        errors.insert(errors.end(), errs.begin(), errs.end());
+        Discard({w.roots().begin() + static_cast<std::ptrdiff_t>(before), w.roots().end()});
+    } else {
+        const ContentNode* obj = root->Get("object");
+        if (GameObject* go = BuildTemplate(*this, obj ? *obj : *root, "<text>", "", nullptr, errors)) Discard({go});
+    }
+    w.EndBatch();
+    return errors;
+}
+
 std::vector<ContentError> ContentLibrary::CheckAll() {
     std::vector<ContentError> errors;
     World& w = CurrentWorld();

@@ -91,6 +91,9 @@ public:
     GameObject* LoadObjectFromText(const std::string& yaml, Transform* parent,
                                    std::vector<ContentError>* errors = nullptr);
     std::vector<ContentError> LoadSceneFromText(const std::string& yaml);
+    /// Builds a scene ("scene:") or object tree from YAML text and throws it away before
+    /// anything wakes, as the content check does; every error is returned (tools, fuzzing).
+    std::vector<ContentError> CheckText(const std::string& yaml);
 
     /// Loads every scene and template in a scratch world, reporting every error of every
     /// file (nothing is kept). Services that own other content kinds add their checks
