@@ -294,8 +294,12 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
     if (calendar) Time::SetNow(*calendar);  // the calendar the daily rewards and day counter read
     const auto format = options.format;
     if (traceOut) {
+        // A store write reaches the trace's file before the frame's commit makes it
+        // durable, and every frame's events leave with it: a run killed at any moment
+        // leaves a trace that shows every write the store kept.
         engine.trace().AddSink([traceOut, format](const TraceEvent& e) {
             *traceOut << (format == TraceFormat::JsonLines ? e.ToJson() : e.ToText()) << '\n';
+            if (e.kind == "pref") traceOut->flush();
         });
     }
     for (const auto& m : storeReports) Log("store: " + m);

@@ -9,7 +9,10 @@ directory, killing each run at a random moment, and checks after every kill that
 A frame's writes are committed when it ends, so a write traced in frame F is committed
 once the trace shows any event of a later frame. Not part of CI.
 
-usage: tools/soak/kill_soak.py SNIPER_BINARY [--runs 1000] [--seed 1] [--max-kill 1.5]
+Three runs in four start in a campaign mission (`--mission campaign:N`), the others at
+the launch; each is killed at a random moment of its first --max-kill seconds.
+
+usage: tools/soak/kill_soak.py SNIPER_BINARY [--runs 1000] [--seed 1] [--max-kill 1.0]
 """
 import argparse
 import json
@@ -87,7 +90,8 @@ def main():
     p.add_argument("binary")
     p.add_argument("--runs", type=int, default=1000)
     p.add_argument("--seed", type=int, default=1)
-    p.add_argument("--max-kill", type=float, default=1.5, help="latest kill, in seconds after the start")
+    p.add_argument("--max-kill", type=float, default=1.0, help="latest kill, in seconds after the start")
+    p.add_argument("--missions", type=int, default=8, help="campaign missions to choose from")
     p.add_argument("--keep", action="store_true", help="keep the data directory")
     a = p.parse_args()
     rng = random.Random(a.seed)
@@ -96,10 +100,13 @@ def main():
     trace = os.path.join(work, "trace.jsonl")
     state, failures, finished, started = {}, 0, 0, time.time()
     for run in range(1, a.runs + 1):
+        # Most runs play a mission (so coins and progress are banked), some the launch.
+        command = [a.binary, "run", "--auto", "--data-dir", data, "--seed", str(run),
+                   "--for", "120", "--format", "jsonl", "--trace", "-"]
+        if rng.random() < 0.75:
+            command += ["--mission", "campaign:%d" % rng.randint(1, a.missions)]
         with open(trace, "wb") as t:
-            proc = subprocess.Popen([a.binary, "run", "--auto", "--data-dir", data, "--seed", str(run),
-                                     "--for", "600", "--format", "jsonl", "--trace", "-"],
-                                    stdout=t, stderr=subprocess.PIPE)
+            proc = subprocess.Popen(command, stdout=t, stderr=subprocess.PIPE)
             try:
                 proc.wait(timeout=rng.uniform(0.05, a.max_kill))
                 finished += 1
