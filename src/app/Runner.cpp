@@ -329,6 +329,7 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
         std::string error;
         if (!Hooks().startMission(engine, missionMode, missionNumber, error)) {
             err << "sniper run: --mission " << options.mission << ": " << error << '\n';
+            if (!engine.contentErrors().empty()) return ContentFailure(engine, err);
             return error.find("content") != std::string::npos ? kRunContentError : kRunBadInput;
         }
     } else {

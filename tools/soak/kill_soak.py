@@ -93,6 +93,7 @@ def main():
     p.add_argument("--max-kill", type=float, default=1.0, help="latest kill, in seconds after the start")
     p.add_argument("--missions", type=int, default=8, help="campaign missions to choose from")
     p.add_argument("--keep", action="store_true", help="keep the data directory")
+    p.add_argument("--content", help="the content directory (default: the one built with)")
     a = p.parse_args()
     rng = random.Random(a.seed)
     work = tempfile.mkdtemp(prefix="sniper-soak-")
@@ -103,6 +104,8 @@ def main():
         # Most runs play a mission (so coins and progress are banked), some the launch.
         command = [a.binary, "run", "--auto", "--data-dir", data, "--seed", str(run),
                    "--for", "120", "--format", "jsonl", "--trace", "-"]
+        if a.content:
+            command += ["--content", a.content]
         if rng.random() < 0.75:
             command += ["--mission", "campaign:%d" % rng.randint(1, a.missions)]
         with open(trace, "wb") as t:
