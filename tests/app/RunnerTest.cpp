@@ -123,13 +123,13 @@ TEST_F(RunnerTest, ScriptNumbersOutOfRangeStopTheRunBeforeItStarts) {
 TEST_F(RunnerTest, TheCommandLineRefusesNumbersThatWouldHangOrMisleadTheRun) {
     const std::string data = (dir / "data").string();
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"play", "--for", "nan"}, {"run", "--for", "-5"}, {"run", "--for", "inf"}, {"run", "--dt", "1e-300"}}) {
+             {"play", "--headless", "--for", "nan"}, {"run", "--for", "-5"}, {"run", "--for", "inf"}, {"run", "--dt", "1e-300"}}) {
         std::vector<std::string> line = {"sniper"};
         line.insert(line.end(), args.begin(), args.end());
         line.insert(line.end(), {"--data-dir", data, "--trace", ""});
         std::vector<char*> argv;
         for (auto& a : line) argv.push_back(a.data());
-        EXPECT_EQ(app::Main(static_cast<int>(argv.size()), argv.data()), kRunBadInput) << args[0] << " " << args[2];
+        EXPECT_EQ(app::Main(static_cast<int>(argv.size()), argv.data()), kRunBadInput) << args[0] << " " << args.back();
     }
     EXPECT_FALSE(fs::exists(StoreFile(options.dataDir)));
 }
