@@ -1,4 +1,5 @@
 #include "actors/DamageManager.h"
+#include "core/Saturating.h"
 
 #include <string>
 
@@ -29,7 +30,7 @@ constexpr const char* kHeadBone = "mixamorig:Head";
 constexpr const char* kGroundBloodTemplate = "blood_clot_onland";
 const Vector3 kGroundBloodOffset{-0.04f, 0.1f, 0.07f};
 
-void AddToStored(const char* key, int amount) { Prefs().SetInt(key, Prefs().GetInt(key, 0) + amount); }
+void AddToStored(const char* key, int amount) { Prefs().SetInt(key, SaturatingAdd(Prefs().GetInt(key, 0), amount)); }
 }  // namespace
 
 void DamageManager::Start() {

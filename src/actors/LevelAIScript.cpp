@@ -1,4 +1,5 @@
 #include "actors/LevelAIScript.h"
+#include "core/Saturating.h"
 
 #include <array>
 #include <string_view>
@@ -149,11 +150,11 @@ void LevelAIScript::Start() {
     std::string prefix;
     switch (mode_selection_script::game_mode_number) {
         case mode_selection_script::kCampaign:
-            a = Prefs().GetInt(keys::level_num) + 1;
+            a = SaturatingAdd(Prefs().GetInt(keys::level_num), 1);
             prefix = "Level";
             break;
         case mode_selection_script::kBraveHeart:
-            a = Prefs().GetInt(keys::level_num_brave) + 1;
+            a = SaturatingAdd(Prefs().GetInt(keys::level_num_brave), 1);
             prefix = "Level_brave";
             break;
         default:

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
@@ -16,7 +17,7 @@ namespace sniper::app {
 
 namespace {
 
-void AddRunOptions(CLI::App& cmd, RunOptions& o, std::string& format, double& forSeconds) {
+void AddRunOptions(CLI::App& cmd, RunOptions& o, std::string& format, std::optional<double>& forSeconds) {
     cmd.add_option("--data-dir", o.dataDir, "Where the store and logs live (default: the user's data directory)");
     cmd.add_option("--content", o.contentDir, "The content directory (default: the one built with)");
     cmd.add_option("--seed", o.seed, "Seed of the random generator");
@@ -30,8 +31,9 @@ void AddRunOptions(CLI::App& cmd, RunOptions& o, std::string& format, double& fo
     cmd.add_option("--now", o.now, "The local date and time the device's calendar reads at launch, \"YYYY-MM-DD HH:MM:SS\"");
 }
 
-/// How long a window plays when no --for is given: until the player closes it.
-constexpr double kPlayUntilClosed = 1e9;
+/// How long a window plays when no --for is given: until the player closes it (at most
+/// the longest run, a day).
+constexpr double kPlayUntilClosed = kMaxRunSeconds;
 
 /// Reads "WxH" with each side from 64 to 8192 pixels.
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -68,7 +70,7 @@ int Main(int argc, char** argv) {
 
     RunOptions run;
     std::string runFormat = "text";
-    double runFor = -1;
+    std::optional<double> runFor;
     auto* runCmd = root.add_subcommand("run", "Play headless from a script, printing the trace");
     AddRunOptions(*runCmd, run, runFormat, runFor);
     runCmd->add_option("--script", run.script, "The script to play")->check(CLI::ExistingFile);
@@ -76,7 +78,7 @@ int Main(int argc, char** argv) {
     runCmd->add_flag("--career", run.career, "The automatic player plays mission after mission through the menu");
     runCmd->callback([&] {
         run.format = runFormat == "jsonl" ? TraceFormat::JsonLines : TraceFormat::Text;
-        if (runFor >= 0) run.forSeconds = runFor;
+        run.forSeconds = runFor;
         exitCode = Run(run, std::cout, std::cerr);
     });
 
@@ -85,7 +87,7 @@ int Main(int argc, char** argv) {
     // build) it is the headless run with the automatic player and a readable trace.
     RunOptions play;
     std::string playFormat = "text";
-    double playFor = -1;
+    std::optional<double> playFor;  // unset: until the window closes, or 120 s headless
     WindowRequest window;
     std::string windowSize;
     bool headless = false;
@@ -108,9 +110,9 @@ int Main(int argc, char** argv) {
             driver = Front().window(window);
         if (driver) {
             play.driver = driver.get();
-            play.forSeconds = playFor >= 0 ? playFor : kPlayUntilClosed;
+            play.forSeconds = playFor ? *playFor : kPlayUntilClosed;
         } else {
-            play.forSeconds = playFor >= 0 ? playFor : 120;
+            play.forSeconds = playFor ? *playFor : 120;
             play.autoPlayer = true;
             play.career = true;  // headless, the automatic player plays on through the menu
         }
@@ -120,7 +122,7 @@ int Main(int argc, char** argv) {
     // One frame of a scripted run, drawn as the window would show it, to a picture.
     RunOptions shot;
     std::string shotFormat = "text";
-    double shotFor = -1;
+    std::optional<double> shotFor;  // taken for the run options; --at sets the length
     double shotAt = -1;
     PictureRequest picture;
     std::string shotSize;

@@ -192,11 +192,16 @@ bool ReadFile(const std::filesystem::path& file, std::string& text) {
 
 void ApplyPref(StoredSettings& store, const ScriptCommand& c) {
     if (c.type == "int")
-        store.SetInt(c.key, std::stoi(c.text));
+        store.SetInt(c.key, c.intValue);
     else if (c.type == "float")
-        store.SetFloat(c.key, std::stof(c.text));
+        store.SetFloat(c.key, c.floatValue);
     else
         store.SetString(c.key, c.text);
+}
+
+int ContentFailure(const Engine& engine, std::ostream& err) {
+    for (const auto& e : engine.contentErrors()) err << "sniper run: content error: " << e << '\n';
+    return kRunContentError;
 }
 
 bool ParseMission(const std::string& text, std::string& mode, int& number) {
@@ -216,8 +221,16 @@ bool ParseMission(const std::string& text, std::string& mode, int& number) {
 }  // namespace
 
 int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
-    if (!(options.dt > 0) || options.dt > 1) {
-        err << "sniper run: --dt must be above 0 and at most 1 second\n";
+    if (!(options.dt >= kMinFrameStep && options.dt <= kMaxFrameStep)) {
+        err << "sniper run: --dt must be from " << kMinFrameStep << " to " << kMaxFrameStep << " second\n";
+        return kRunBadInput;
+    }
+    if (options.forSeconds && !(*options.forSeconds >= 0 && *options.forSeconds <= kMaxRunSeconds)) {
+        err << "sniper run: --for must be from 0 to " << kMaxRunSeconds << " seconds\n";
+        return kRunBadInput;
+    }
+    if (!(options.memoryMb >= 0 && options.memoryMb <= kMaxMemoryMb)) {
+        err << "sniper run: --memory-mb must be from 1 to " << kMaxMemoryMb << '\n';
         return kRunBadInput;
     }
     std::string missionMode;
@@ -282,8 +295,12 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
     if (calendar) Time::SetNow(*calendar);  // the calendar the daily rewards and day counter read
     const auto format = options.format;
     if (traceOut) {
+        // A store write reaches the trace's file before the frame's commit makes it
+        // durable, and every frame's events leave with it: a run killed at any moment
+        // leaves a trace that shows every write the store kept.
         engine.trace().AddSink([traceOut, format](const TraceEvent& e) {
             *traceOut << (format == TraceFormat::JsonLines ? e.ToJson() : e.ToText()) << '\n';
+            if (e.kind == "pref") traceOut->flush();
         });
     }
     for (const auto& m : storeReports) Log("store: " + m);
@@ -313,6 +330,7 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
         std::string error;
         if (!Hooks().startMission(engine, missionMode, missionNumber, error)) {
             err << "sniper run: --mission " << options.mission << ": " << error << '\n';
+            if (!engine.contentErrors().empty()) return ContentFailure(engine, err);
             return error.find("content") != std::string::npos ? kRunContentError : kRunBadInput;
         }
     } else {
@@ -322,8 +340,8 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
             return kRunContentError;
         }
         if (!engine.scenes().LoadNow(build.front())) {
-            err << "sniper run: the scene \"" << build.front() << "\" failed to load (see the trace)\n";
-            return kRunContentError;
+            err << "sniper run: the scene \"" << build.front() << "\" failed to load\n";
+            return ContentFailure(engine, err);
         }
     }
     if (options.autoPlayer || options.career) {
@@ -356,6 +374,9 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
         if (done && !untilScriptEnds) break;
         engine.Frame(step);  // the script's last input still reaches the game
         if (driver) driver->FrameDone(engine);
+        if (traceOut) traceOut->flush();
+        // A mission that is not all there is not played on.
+        if (!engine.contentErrors().empty()) return ContentFailure(engine, err);
         if (done) break;
         if (engine.quitRequested()) break;
         if (realClock) now += step;

@@ -43,6 +43,13 @@ enum RunExit : int {
 /// Plays one run. The trace goes to `out` (or its file); errors to `err`.
 int Run(const RunOptions& options, std::ostream& out, std::ostream& err);
 
+/// Bounds of the numbers a run takes: a frame step of 0.1 ms to 1 s, at most a day of
+/// simulated play, and a simulated memory of at most 1 TB.
+inline constexpr double kMinFrameStep = 1e-4;
+inline constexpr double kMaxFrameStep = 1;
+inline constexpr double kMaxRunSeconds = 86400;
+inline constexpr int kMaxMemoryMb = 1 << 20;
+
 /// Seconds an `until` without `within` waits before it fails the run.
 inline constexpr double kDefaultUntilSeconds = 60;
 

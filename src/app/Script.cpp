@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <cmath>
 #include <sstream>
 
 #include "platform/scene/Reflection.h"
@@ -38,10 +39,19 @@ std::string Join(const std::vector<std::string>& w, std::size_t from, std::size_
 
 bool Seconds(const std::string& text, double& out) {
     float f = 0;
-    if (!ParseFloat(text, f) || f < 0) return false;
+    if (!ParseFloat(text, f) || f < 0 || f > kMaxScriptSeconds) return false;
     out = f;
     return true;
 }
+
+bool Bounded(const std::string& text, float limit, float& out) {
+    float f = 0;
+    if (!ParseFloat(text, f) || std::fabs(f) > limit) return false;
+    out = f;
+    return true;
+}
+
+const std::string kSecondsRange = " (SECONDS from 0 to " + std::to_string(static_cast<int>(kMaxScriptSeconds)) + ")";
 
 }  // namespace
 
@@ -67,7 +77,7 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, std::vector<Scri
         auto fail = [&](const std::string& msg) { errors.push_back({lineNo, msg}); };
         if (verb == "wait") {
             c.kind = K::Wait;
-            if (w.size() != 2 || !Seconds(w[1], c.seconds)) { fail("usage: wait SECONDS"); continue; }
+            if (w.size() != 2 || !Seconds(w[1], c.seconds)) { fail("usage: wait SECONDS" + kSecondsRange); continue; }
         } else if (verb == "until") {
             c.kind = K::Until;
             if (w.size() < 2) { fail("usage: until EVENT [FIELD=VALUE ...] [within SECONDS]"); continue; }
@@ -88,7 +98,7 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, std::vector<Scri
                 if (eq == std::string::npos || eq == 0) { bad = true; break; }
                 c.match.emplace_back(w[i].substr(0, eq), w[i].substr(eq + 1));
             }
-            if (bad) { fail("usage: until EVENT [FIELD=VALUE ...] [within SECONDS]"); continue; }
+            if (bad) { fail("usage: until EVENT [FIELD=VALUE ...] [within SECONDS]" + kSecondsRange); continue; }
         } else if (verb == "tap" || verb == "press" || verb == "release" || verb == "aim") {
             c.kind = verb == "tap" ? K::Tap : verb == "press" ? K::Press : verb == "release" ? K::Release : K::Aim;
             if (w.size() < 2) { fail("usage: " + verb + " PATH"); continue; }
@@ -96,13 +106,17 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, std::vector<Scri
         } else if (verb == "slider") {
             c.kind = K::Slider;
             float v = 0;
-            if (w.size() < 3 || !ParseFloat(w.back(), v)) { fail("usage: slider PATH VALUE"); continue; }
+            if (w.size() < 3 || !Bounded(w.back(), kMaxSliderValue, v)) {
+                fail("usage: slider PATH VALUE (a number from -1e6 to 1e6)");
+                continue;
+            }
             c.path = Join(w, 1, w.size() - 1);
             c.value = v;
         } else if (verb == "swipe") {
             c.kind = K::Swipe;
-            if (w.size() != 4 || !ParseFloat(w[1], c.dx) || !ParseFloat(w[2], c.dy) || !Seconds(w[3], c.seconds)) {
-                fail("usage: swipe DX DY SECONDS");
+            if (w.size() != 4 || !Bounded(w[1], kMaxSwipePixels, c.dx) || !Bounded(w[2], kMaxSwipePixels, c.dy) ||
+                !Seconds(w[3], c.seconds)) {
+                fail("usage: swipe DX DY SECONDS (DX, DY from -100000 to 100000 pixels)" + kSecondsRange);
                 continue;
             }
         } else if (verb == "pref") {
@@ -115,10 +129,11 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, std::vector<Scri
             c.key = w[1];
             c.type = w[2];
             c.text = Join(w, 3, w.size());
-            int i = 0;
-            float f = 0;
-            if ((c.type == "int" && !ParseInt(c.text, i)) || (c.type == "float" && !ParseFloat(c.text, f))) {
-                fail("\"" + c.text + "\" is not a valid " + c.type);
+            // The value is parsed here once; the run applies what was checked.
+            if ((c.type == "int" && !ParseInt(c.text, c.intValue)) ||
+                (c.type == "float" && !ParseFloat(c.text, c.floatValue))) {
+                fail("\"" + c.text + "\" is not a valid " + c.type +
+                     (c.type == "int" ? " (a 32-bit integer)" : " (a finite 32-bit float, not too close to 0)"));
                 continue;
             }
         } else if (verb == "auto") {

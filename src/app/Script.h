@@ -9,13 +9,21 @@
 //   pref KEY int|float|string VALUE      (before launch only: before any other command)
 //   auto on|off
 // PATH is an object path in the loaded scenes; it may contain spaces when it is the last
-// argument of its command.
+// argument of its command. Every number is finite and within the bounds below; a line that
+// breaks them is an error of the script, reported with its line.
 
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace sniper::app {
+
+/// Longest `wait`, `within` and `swipe`, in seconds (a day of play).
+inline constexpr double kMaxScriptSeconds = 86400;
+/// Largest swipe distance, in pixels, either way.
+inline constexpr float kMaxSwipePixels = 100000;
+/// Largest slider value either way (sliders clamp to their own range).
+inline constexpr float kMaxSliderValue = 1e6f;
 
 struct ScriptCommand {
     enum class Kind { Wait, Until, Tap, Press, Release, Slider, Swipe, Aim, Pref, Auto };
@@ -28,6 +36,8 @@ struct ScriptCommand {
     float value = 0;                      ///< slider
     float dx = 0, dy = 0;                 ///< swipe, in pixels
     std::string key, type, text;          ///< pref
+    int intValue = 0;                     ///< pref KEY int: the value parsed when checked
+    float floatValue = 0;                 ///< pref KEY float: the value parsed when checked
     bool on = false;                      ///< auto
     bool career = false;                  ///< auto career: on, and walking the menu
 };

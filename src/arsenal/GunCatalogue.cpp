@@ -346,22 +346,39 @@ std::shared_ptr<const GunCatalogue> GunCatalogue::Read(const std::filesystem::pa
     return FromNodes(guns.get(), kGunsFile, bullets.get(), kBulletsFile, contentRoot, errors, templates);
 }
 
-std::shared_ptr<const GunCatalogue> GunCatalogue::ForContent(const std::filesystem::path& contentRoot) {
-    // Content does not change during a run; the content check reports what is wrong.
+namespace {
+struct CachedCatalogue {
+    std::shared_ptr<const GunCatalogue> catalogue;
+    std::vector<std::string> errors;
+};
+
+// Content does not change during a run: each content directory's catalogue is read once.
+const CachedCatalogue& CatalogueFor(const std::filesystem::path& contentRoot) {
     static std::mutex mutex;
-    static std::map<std::filesystem::path, std::shared_ptr<const GunCatalogue>> cache;
+    static std::map<std::filesystem::path, CachedCatalogue> cache;
     std::lock_guard lock(mutex);
     auto& slot = cache[contentRoot.lexically_normal()];
-    if (!slot) {
-        std::vector<ContentError> ignored;
-        slot = Read(contentRoot, ignored);
+    if (!slot.catalogue) {
+        std::vector<ContentError> errors;
+        slot.catalogue = GunCatalogue::Read(contentRoot, errors);
+        for (const auto& e : errors) slot.errors.push_back(e.ToString());
     }
     return slot;
 }
+}  // namespace
 
+std::shared_ptr<const GunCatalogue> GunCatalogue::ForContent(const std::filesystem::path& contentRoot) {
+    return CatalogueFor(contentRoot).catalogue;
+}
+
+// A faulty catalogue keeps its sound entries, but a run must not play on with guns that
+// are not all there: its errors reach the engine, which ends the run on them.
 std::shared_ptr<const GunCatalogue> GunCatalogue::Current() {
     Engine* engine = Engine::Current();
-    return ForContent(engine ? engine->content().root() : std::filesystem::path());
+    const CachedCatalogue& cached = CatalogueFor(engine ? engine->content().root() : std::filesystem::path());
+    if (engine)
+        for (const auto& e : cached.errors) engine->ReportContentError(e);
+    return cached.catalogue;
 }
 
 void GunCatalogue::RegisterChecker() {

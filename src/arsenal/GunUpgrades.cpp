@@ -1,4 +1,5 @@
 #include "arsenal/GunUpgrades.h"
+#include "core/Saturating.h"
 
 #include <cmath>
 
@@ -170,7 +171,7 @@ void GunUpgrades::ShowNowAndNext(const GunProperties::GunFeatures& now, const Gu
 
 void GunUpgrades::upgrage_the_gun(int val) {
     StoredSettings& prefs = Prefs();
-    prefs.SetInt(keys::GameStates, prefs.GetInt(keys::GameStates) + 1);
+    prefs.SetInt(keys::GameStates, SaturatingAdd(prefs.GetInt(keys::GameStates), 1));
     if (val != 0) return;
     if (gun_bc_value > static_cast<float>(prefs.GetInt(keys::bc_coins))) {
         menulinks::ShowTooFewCoinsOffer();
@@ -194,7 +195,7 @@ void GunUpgrades::upgrade_confirm_using_bc_coins() {
     if (price > prefs.GetInt(keys::bc_coins) || level >= kTopLevel) return;
     prefs.SetInt(keys::bc_coins, prefs.GetInt(keys::bc_coins) - price);
     menulinks::UpdateCoins();
-    prefs.SetInt(keys::Composed(keys::upgrade_value, index), level + 1);
+    prefs.SetInt(keys::Composed(keys::upgrade_value, index), SaturatingAdd(level, 1));
     Celebrate();
     Redraw();
 }

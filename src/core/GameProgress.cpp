@@ -1,4 +1,5 @@
 #include "core/GameProgress.h"
+#include "core/Saturating.h"
 
 #include "platform/engine/Engine.h"
 
@@ -31,7 +32,7 @@ bool AdvanceModeProgress(int mode) {
     if (!selected || !progress) return false;
     const int p = Prefs().GetInt(progress);
     if (Prefs().GetInt(selected) != p) return false;
-    Prefs().SetInt(progress, p + 1);
+    Prefs().SetInt(progress, SaturatingAdd(p, 1));
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "frontend/RewardDay.h"
+#include "core/Saturating.h"
 
 #include "arsenal/GlobalManager.h"
 #include "arsenal/GunProperties.h"
@@ -117,7 +118,7 @@ void RewardDay::Claim() {
         given = GunPropertiesRef::AtIndex(gun)->gunName;
     } else {
         const Offer offer = ThisWeek();
-        Prefs().SetInt(offer.currency, Prefs().GetInt(offer.currency) + Amount());
+        Prefs().SetInt(offer.currency, SaturatingAdd(Prefs().GetInt(offer.currency), Amount()));
         given = std::to_string(Amount()) + offer.label;
     }
     if (dailyReward && dailyReward->rewardPanelText) dailyReward->rewardPanelText->SetText("YOU WERE REWARDED WITH " + given);

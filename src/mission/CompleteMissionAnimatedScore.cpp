@@ -1,4 +1,5 @@
 #include "mission/CompleteMissionAnimatedScore.h"
+#include "core/Saturating.h"
 
 #include <string>
 
@@ -72,7 +73,7 @@ void CompleteMissionAnimatedScore::WorkOutReward() {
     StoredSettings& prefs = Prefs();
     const int gameStates = prefs.GetInt(keys::GameStates);
     if (gameStates != 0) {
-        prefs.SetInt(keys::GameStates, gameStates + 1);
+        prefs.SetInt(keys::GameStates, SaturatingAdd(gameStates, 1));
         const int mode = missionlinks::CurrentGameMode();
         if (mode != missionlinks::kZombieMode) {  // zombie mode pays through its own results
             const bool firstTime = GameStat::instance && GameStat::instance->playingLevelFirstTime;
@@ -87,16 +88,16 @@ void CompleteMissionAnimatedScore::WorkOutReward() {
 
     Reward2 = prefs.GetInt(keys::body_shot_score);
     Reward3 = prefs.GetInt(keys::head_shot_score);
-    TotalReward = Reward1 + Reward2 + Reward3;
+    TotalReward = SaturatingAdd(SaturatingAdd(Reward1, Reward2), Reward3);
 
     Show(MissionRewardText, Reward1);
     Show(EnemiesKilledReward, Reward2);
     Show(HeadshotText, Reward3);
     Show(TotalText, TotalReward);
     if (doubleRewardCashText)
-        doubleRewardCashText->SetText("WATCH AD TO GET " + std::to_string(2 * TotalReward) + " COINS");
+        doubleRewardCashText->SetText("WATCH AD TO GET " + std::to_string(SaturatingMul(2, TotalReward)) + " COINS");
 
-    prefs.SetInt(keys::bc_coins, prefs.GetInt(keys::bc_coins) + TotalReward);
+    prefs.SetInt(keys::bc_coins, SaturatingAdd(prefs.GetInt(keys::bc_coins), TotalReward));
     if (UIManager::instance) UIManager::instance->UpdateCoinsTxts();
 
     RevealRow(MissionRewardText);

@@ -1,4 +1,5 @@
 #include "mission/GameStat.h"
+#include "core/Saturating.h"
 
 #include <cmath>
 #include <exception>
@@ -192,7 +193,7 @@ void GameStat::Check_LevelComplete_Analytics() {
     const int mode = CurrentMode();
     keys::Key selected = keys::SelectedKey(mode);
     const bool hasLevels = mode >= 0 && mode <= 2;
-    const int level = hasLevels ? Prefs().GetInt(selected) + 1 : 0;
+    const int level = hasLevels ? SaturatingAdd(Prefs().GetInt(selected), 1) : 0;
     const std::string name = LevelCompleteEventName(mode, level - 1);
     // Zombie mode has no numbered missions; its results are reported by the zombie game.
     if (!name.empty())

@@ -1,4 +1,5 @@
 #include "mission/UIManager.h"
+#include "core/Saturating.h"
 
 #include <cmath>
 #include <cstdio>
@@ -451,8 +452,8 @@ void UIManager::AddCoinsToReward_complete_panel() {
     CompleteMissionAnimatedScore* score = CompleteMissionAnimatedScore::instance.get();
     const int total = score ? score->TotalReward : 0;
     Write(totalRewardTxt, std::to_string(total));
-    Write(doubleRewardTxt, std::to_string(2 * total));
-    if (score && score->TotalText) score->TotalText->SetText(std::to_string(2 * total));
+    Write(doubleRewardTxt, std::to_string(SaturatingMul(2, total)));
+    if (score && score->TotalText) score->TotalText->SetText(std::to_string(SaturatingMul(2, total)));
     rewardToClaim_ = true;
 }
 
@@ -462,7 +463,7 @@ void UIManager::RewardClaim() {
     if (rewardToClaim_) {
         rewardToClaim_ = false;
         const int total = CompleteMissionAnimatedScore::instance ? CompleteMissionAnimatedScore::instance->TotalReward : 0;
-        Prefs().SetInt(keys::bc_coins, Prefs().GetInt(keys::bc_coins) + total);
+        Prefs().SetInt(keys::bc_coins, SaturatingAdd(Prefs().GetInt(keys::bc_coins), total));
     }
     UpdateCoinsTxts();
     Show(reward_panel, false);

@@ -54,7 +54,13 @@ void mission_briefing_script::Start() {
         const int mode = mode_selection_script::game_mode_number;
         const keys::Key selected = keys::SelectedKey(mode);
         const int index = selected ? Prefs().GetInt(selected) : 0;
-        PutMission(LevelTemplate(mode, index), index);
+        const TemplateRef templ = LevelTemplate(mode, index);
+        // The scene stays up without a mission, but a run does not play on without one.
+        if (!templ)
+            ReportContentError("templates: no template \"" + LevelTemplateName(mode, index) +
+                               "\" for the mission chosen (mode " + std::to_string(mode) + ", mission " +
+                               std::to_string(index + 1) + ")");
+        PutMission(templ, index);
     } else {
         PutMission(tutorialLevel ? tutorialLevel : TemplateNamed(kTutorialTemplate), 0);
         if (hud) Show(hud->briefingPanel, false);

@@ -1,4 +1,5 @@
 #include "weapon/bullet_follow_action.h"
+#include "core/Saturating.h"
 
 #include <cmath>
 #include <utility>
@@ -196,7 +197,7 @@ void bullet_follow_action::BikeFall() {
 
 std::string bullet_follow_action::ReactionName() {
     // The campaign's index in every mode: the reactions belong to the campaign missions.
-    return "DoThis" + std::to_string(Prefs().GetInt(keys::level_num) + 1);
+    return "DoThis" + std::to_string(SaturatingAdd(Prefs().GetInt(keys::level_num), 1));
 }
 
 void bullet_follow_action::ScheduleReaction() {

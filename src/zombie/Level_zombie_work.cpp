@@ -1,4 +1,5 @@
 #include "zombie/Level_zombie_work.h"
+#include "core/Saturating.h"
 
 #include "actors/Behaviour_AI.h"
 #include "platform/engine/Engine.h"
@@ -108,7 +109,7 @@ void Level_zombie_work::Start() {
     if (cut_scene_cam && player) cut_scene_cam->transform()->SetPosition(player->transform()->position());
 
     if (Prefs().GetInt(keys::highscrore_popup) != 0) Prefs().SetInt(keys::highscrore_popup, 1);
-    const int games = Prefs().GetInt(keys::showammo_Panel) + 1;
+    const int games = SaturatingAdd(Prefs().GetInt(keys::showammo_Panel), 1);
     Prefs().SetInt(keys::showammo_Panel, games);
     if (games == 2) Invoke("free_ammo_fun", 2.0f);
 }
@@ -175,7 +176,7 @@ void Level_zombie_work::GenerateGiant() {
         }
     }
     if (boss_zombie_sound) boss_zombie_sound->Play();
-    Prefs().SetInt(keys::gaint_zombie_num, Prefs().GetInt(keys::gaint_zombie_num) + 1);
+    Prefs().SetInt(keys::gaint_zombie_num, SaturatingAdd(Prefs().GetInt(keys::gaint_zombie_num), 1));
     if (!oneTimeBossCutScene) PlayCutScene();
 }
 
@@ -266,7 +267,7 @@ void Level_zombie_work::ShowCharge() {
     Show(m->fire_circle, true);
     const int arrows = Prefs().GetInt(keys::arrow_indicator_mortor);
     if (arrows <= kArrowShows) {
-        Prefs().SetInt(keys::arrow_indicator_mortor, arrows + 1);
+        Prefs().SetInt(keys::arrow_indicator_mortor, SaturatingAdd(arrows, 1));
         Show(m->arrow_indicator_mortor, true);
     }
     if (mortor_btn_active_sound) mortor_btn_active_sound->Play();
@@ -412,7 +413,7 @@ void Level_zombie_work::generate_zombies_forrevive() {
         if (GameObject* giant = giant_zombie[static_cast<std::size_t>(Gaint_Zombie_number)].get())
             if (GameObject* at = intensiation_points[static_cast<std::size_t>(init_giant_val)].get())
                 MoveTo(*giant, *at);
-    Prefs().SetInt(keys::gaint_zombie_num, Prefs().GetInt(keys::gaint_zombie_num) + 1);
+    Prefs().SetInt(keys::gaint_zombie_num, SaturatingAdd(Prefs().GetInt(keys::gaint_zombie_num), 1));
     Gaint_Zombie_number = Prefs().GetInt(keys::gaint_zombie_num) % 2;
     CancelInvoke("giant_gen_timer_fun");
     giant_gen_timer_fun();

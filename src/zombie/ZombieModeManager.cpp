@@ -1,4 +1,5 @@
 #include "zombie/ZombieModeManager.h"
+#include "core/Saturating.h"
 
 #include <string>
 
@@ -110,7 +111,7 @@ void ZombieModeManager::score_saver_fun() {
     Write(total_cash_text, std::to_string(cash));
     Write(total_Score_text, std::to_string(points));
 
-    Prefs().SetInt(keys::bc_coins, Prefs().GetInt(keys::bc_coins) + cash);
+    Prefs().SetInt(keys::bc_coins, SaturatingAdd(Prefs().GetInt(keys::bc_coins), cash));
     if (UIManager* hud = UIManager::instance.get()) hud->UpdateCoinsTxts();
     Prefs().SetInt(keys::highscrore_popup, 1);
 }

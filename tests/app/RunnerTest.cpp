@@ -1,9 +1,12 @@
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "app/App.h"
 #include "app/DataDir.h"
 #include "app/Runner.h"
 #include "platform/store/StoredSettings.h"
@@ -85,9 +88,50 @@ TEST_F(RunnerTest, BadOptionsAreRefusedBeforeAnythingRuns) {
         EXPECT_NE(err.str().find("--now"), std::string::npos);
     }
     options.now.clear();
-    options.dt = 0;
-    EXPECT_EQ(app::Run(options, out, err), kRunBadInput);
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    // A frame step that becomes 0 as a float, or a length of play without end, would hang.
+    struct Case {
+        double dt;
+        std::optional<double> forSeconds;
+        int memoryMb;
+        const char* says;
+    } cases[] = {
+        {0, {}, 0, "--dt"},      {1e-300, {}, 0, "--dt"},   {nan, {}, 0, "--dt"},   {inf, {}, 0, "--dt"},
+        {2, {}, 0, "--dt"},      {0.05, nan, 0, "--for"},   {0.05, -5, 0, "--for"}, {0.05, inf, 0, "--for"},
+        {0.05, 1e9, 0, "--for"}, {0.05, {}, -1, "--memory-mb"},
+    };
+    for (const auto& c : cases) {
+        options.dt = c.dt;
+        options.forSeconds = c.forSeconds;
+        options.memoryMb = c.memoryMb;
+        err.str("");
+        EXPECT_EQ(app::Run(options, out, err), kRunBadInput) << c.says << " " << c.dt;
+        EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
+    }
     EXPECT_FALSE(fs::exists(StoreFile(options.dataDir))) << "nothing is written for a refused run";
+}
+
+TEST_F(RunnerTest, ScriptNumbersOutOfRangeStopTheRunBeforeItStarts) {
+    for (const char* script : {"pref sensitiveSlider float 1e39\n", "pref sensitiveSlider float 1e-50\n",
+                               "wait inf\n", "until scene within nan\n"}) {
+        EXPECT_EQ(RunScript(script), kRunBadInput) << script;
+        EXPECT_NE(err.str().find("script.txt:1"), std::string::npos) << err.str();
+    }
+    EXPECT_FALSE(fs::exists(StoreFile(options.dataDir)));
+}
+
+TEST_F(RunnerTest, TheCommandLineRefusesNumbersThatWouldHangOrMisleadTheRun) {
+    const std::string data = (dir / "data").string();
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"play", "--headless", "--for", "nan"}, {"run", "--for", "-5"}, {"run", "--for", "inf"}, {"run", "--dt", "1e-300"}}) {
+        std::vector<std::string> line = {"sniper"};
+        line.insert(line.end(), args.begin(), args.end());
+        line.insert(line.end(), {"--data-dir", data, "--trace", ""});
+        std::vector<char*> argv;
+        for (auto& a : line) argv.push_back(a.data());
+        EXPECT_EQ(app::Main(static_cast<int>(argv.size()), argv.data()), kRunBadInput) << args[0] << " " << args.back();
+    }
+    EXPECT_FALSE(fs::exists(StoreFile(options.dataDir)));
 }
 
 TEST_F(RunnerTest, TheSameSeedAndScriptGiveTheSameTrace) {

@@ -51,6 +51,20 @@ TEST(Script, EveryBadLineIsReportedWithItsLine) {
         {"pref k int 1.5", "not a valid int"},
         {"auto maybe", "usage: auto"},
         {"jump 3", "unknown command"},
+        // Numbers: finite, in range, and parsed once, by the check that lets them through.
+        {"wait inf", "usage: wait"},
+        {"wait nan", "usage: wait"},
+        {"wait 1e39", "usage: wait"},
+        {"wait 86401", "from 0 to 86400"},
+        {"until scene within inf", "usage: until"},
+        {"swipe 1e39 0 1", "usage: swipe"},
+        {"swipe 10 0 nan", "usage: swipe"},
+        {"slider HUD/S nan", "usage: slider"},
+        {"slider HUD/S -inf", "usage: slider"},
+        {"pref sensitiveSlider float 1e39", "not a valid float"},
+        {"pref sensitiveSlider float 1e-50", "not a valid float"},
+        {"pref sensitiveSlider float nan", "not a valid float"},
+        {"pref bc_coins int 2147483648", "not a valid int"},
     };
     for (const auto& c : cases) {
         std::vector<ScriptError> errors;
@@ -59,6 +73,15 @@ TEST(Script, EveryBadLineIsReportedWithItsLine) {
         EXPECT_EQ(errors[0].line, 2) << c.line;
         EXPECT_NE(errors[0].message.find(c.says), std::string::npos) << c.line << ": " << errors[0].message;
     }
+}
+
+TEST(Script, APrefKeepsTheValueItsCheckParsedAtTheEdgesOfItsType) {
+    std::vector<ScriptError> errors;
+    const auto cmds = ParseScript("pref a int -2147483648\npref b float 3.4e38\npref c float -1e-30\n", errors);
+    ASSERT_TRUE(errors.empty()) << errors.front().message;
+    EXPECT_EQ(cmds[0].intValue, -2147483647 - 1);
+    EXPECT_FLOAT_EQ(cmds[1].floatValue, 3.4e38f);
+    EXPECT_FLOAT_EQ(cmds[2].floatValue, -1e-30f);
 }
 
 TEST(Script, PrefAfterLaunchIsRefused) {

@@ -168,7 +168,7 @@ TEST(WindowRunTest, ClosingTheWindowEndsThePlayCleanly) {
     app::RunOptions options;
     options.dataDir = dir.Path();
     options.driver = &driver;
-    options.forSeconds = 1e9;  // until the window closes
+    options.forSeconds = app::kMaxRunSeconds;  // until the window closes (a day at most)
     options.trace = "";
     std::thread closer([] {
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));

@@ -8,7 +8,10 @@ namespace sniper {
 AnimatorController AnimatorController::Named(std::string_view name) {
     Engine* engine = Engine::Current();
     if (!engine) return {};
-    return AnimatorController(ControllerLibrary::Find(engine->content().root(), name));
+    std::vector<ContentError> errors;
+    auto graph = ControllerLibrary::Find(engine->content().root(), name, &errors);
+    for (const auto& e : errors) engine->ReportContentError(e.ToString());
+    return AnimatorController(std::move(graph));
 }
 
 const std::string& AnimatorController::name() const {

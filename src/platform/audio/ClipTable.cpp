@@ -84,21 +84,37 @@ std::shared_ptr<const ClipTable> ClipTable::Read(const std::filesystem::path& co
     return FromNode(*root, kFileName, errors);
 }
 
-std::shared_ptr<const ClipTable> ClipTable::ForContent(const std::filesystem::path& contentRoot) {
-    // Content does not change during a run; a table with errors keeps its valid entries
-    // (the content check reports the rest).
-    static std::map<std::filesystem::path, std::shared_ptr<const ClipTable>> cache;
+namespace {
+struct CachedTable {
+    std::shared_ptr<const ClipTable> table;
+    std::vector<std::string> errors;
+};
+
+// Content does not change during a run: each content directory's table is read once.
+const CachedTable& TableFor(const std::filesystem::path& contentRoot) {
+    static std::map<std::filesystem::path, CachedTable> cache;
     auto& slot = cache[contentRoot.lexically_normal()];
-    if (!slot) {
-        std::vector<ContentError> ignored;
-        slot = Read(contentRoot, ignored);
+    if (!slot.table) {
+        std::vector<ContentError> errors;
+        slot.table = ClipTable::Read(contentRoot, errors);
+        for (const auto& e : errors) slot.errors.push_back(e.ToString());
     }
     return slot;
 }
+}  // namespace
 
+std::shared_ptr<const ClipTable> ClipTable::ForContent(const std::filesystem::path& contentRoot) {
+    return TableFor(contentRoot).table;
+}
+
+// A table with errors keeps its valid entries; its errors reach the engine, which ends
+// the run on them.
 std::shared_ptr<const ClipTable> ClipTable::Current() {
     Engine* engine = Engine::Current();
-    return ForContent(engine ? engine->content().root() : std::filesystem::path());
+    const CachedTable& cached = TableFor(engine ? engine->content().root() : std::filesystem::path());
+    if (engine)
+        for (const auto& e : cached.errors) engine->ReportContentError(e);
+    return cached.table;
 }
 
 AudioClipRef ClipTable::Find(std::string_view name) const {

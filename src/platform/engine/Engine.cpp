@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -146,6 +148,16 @@ StoredSettings& Prefs() { return Engine::Get().store(); }
 
 void Log(const std::string& message) {
     if (Engine* e = Engine::Current()) e->trace().Emit("log", {{"message", message}});
+}
+
+void Engine::ReportContentError(const std::string& error) {
+    if (std::find(contentErrors_.begin(), contentErrors_.end(), error) != contentErrors_.end()) return;
+    contentErrors_.push_back(error);
+    trace_.Emit("log", {{"message", "content: " + error}});
+}
+
+void ReportContentError(const std::string& error) {
+    if (Engine* e = Engine::Current()) e->ReportContentError(error);
 }
 
 }  // namespace sniper

@@ -103,6 +103,13 @@ public:
     void Quit();
     bool quitRequested() const { return quit_; }
 
+    /// A content error met while playing ("templates/a.yaml:12: Guard1.hp: expected an
+    /// integer"): a scene, template, catalogue or graph the game needed and could not use.
+    /// It goes to the trace as a "content: " log line and is kept (once per text); the
+    /// front end ends the run on it rather than play a mission that is not all there.
+    void ReportContentError(const std::string& error);
+    const std::vector<std::string>& contentErrors() const { return contentErrors_; }
+
     /// Called by the scene manager around a scene change (services rebuild their state).
     void NotifySceneUnloading(const std::string& scene);
     void NotifySceneLoaded(const std::string& scene);
@@ -130,11 +137,14 @@ private:
     std::vector<ServiceEntry> services_;
     double fixedAccumulator_ = 0;
     bool quit_ = false;
+    std::vector<std::string> contentErrors_;
 };
 
 /// The current engine's store: `Prefs().GetInt("level_num")`.
 StoredSettings& Prefs();
 /// A line for the trace ("log" event); shown by the runner.
 void Log(const std::string& message);
+/// `Engine::ReportContentError` on the current engine (a log line when there is none).
+void ReportContentError(const std::string& error);
 
 }  // namespace sniper

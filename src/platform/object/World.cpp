@@ -461,8 +461,8 @@ GameObject* Instantiate(GameObject* original, const Vector3& position, const Qua
 GameObject* Instantiate(const TemplateRef& templ, Transform* parent) {
     if (!templ) return nullptr;
     std::vector<ContentError> errors;
-    GameObject* go = Engine::Get().content().InstantiateTemplate(*templ.asset(), parent, &errors);
-    for (const auto& e : errors) Log("content: " + e.ToString());
+    GameObject* go = Engine::Get().content().InstantiateTemplate(*templ.asset(), parent, &errors, templ.madeIn());
+    for (const auto& e : errors) ReportContentError(e.ToString());
     return go;
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/yaml.h>
 
 #include "platform/engine/Engine.h"
@@ -33,6 +35,10 @@ std::unique_ptr<ContentNode> ParseYaml(const std::string& text, const std::strin
         auto n = std::make_unique<ContentNode>(ContentYamlReader::Read(text));
         if (n->line <= 0) n->line = 1;
         return n;
+    } catch (const YAML::DeepRecursion& e) {
+        errors.push_back({name, e.mark.line + 1, "",
+                          "nesting too deep: lists and maps inside one another more than a few hundred levels"});
+        return nullptr;
     } catch (const YAML::Exception& e) {
         errors.push_back({name, e.mark.line + 1, "", e.msg});
         return nullptr;
@@ -76,8 +82,15 @@ public:
     TemplateAsset* FindTemplate(const ContentNode& at, std::string_view name) override {
         TemplateAsset* t = lib_.FindTemplate(std::string(name));
         if (!t) Error(at, "no template named \"" + std::string(name) + "\"");
+        if (t && references_) references_->push_back({std::string(name), at.line});
         return t;
     }
+
+    TemplateLineage Lineage() const override { return lineage_; }
+
+    TemplateLineage lineage_;  // the clones being built, this one last
+    // Every template this file names, with its line (the content check looks for cycles).
+    std::vector<std::pair<std::string, int>>* references_ = nullptr;
 
     /// Builds one object (and its subtree) from its node.
     GameObject* Build(const ContentNode& n, Transform* parent, const std::string& forcedName = "") {
@@ -383,12 +396,20 @@ const ContentNode* ContentLibrary::TemplateRoot(TemplateAsset& t, std::vector<Co
 }
 
 namespace {
+struct TemplateReferences {
+    std::string file;
+    std::vector<std::pair<std::string, int>> names;  // templates named, with their lines
+};
+
 GameObject* BuildTemplate(ContentLibrary& lib, const ContentNode& obj, const std::string& file,
-                          const std::string& rootName, Transform* parent, std::vector<ContentError>& errors) {
+                          const std::string& rootName, Transform* parent, std::vector<ContentError>& errors,
+                          TemplateLineage lineage = nullptr, TemplateReferences* references = nullptr) {
     World& w = CurrentWorld();
     w.BeginBatch();
     Loader loader(lib, file, errors);
     loader.isTemplate_ = true;
+    loader.lineage_ = std::move(lineage);
+    if (references) loader.references_ = &references->names;
     std::size_t before = errors.size();
     GameObject* root = loader.Build(obj, parent, rootName);
     if (root) loader.ResolveAll({root});
@@ -401,13 +422,30 @@ GameObject* BuildTemplate(ContentLibrary& lib, const ContentNode& obj, const std
 }
 }  // namespace
 
+namespace {
+std::string Chain(const std::vector<std::string>& names) {
+    std::string chain;
+    for (const auto& n : names) chain += (chain.empty() ? "" : " -> ") + n;
+    return chain;
+}
+}  // namespace
+
 GameObject* ContentLibrary::InstantiateTemplate(TemplateAsset& templ, Transform* parent,
-                                                std::vector<ContentError>* errors) {
+                                                std::vector<ContentError>* errors, const TemplateLineage& madeIn) {
     std::vector<ContentError> local;
     auto& errs = errors ? *errors : local;
     const ContentNode* obj = TemplateRoot(templ, errs);
     if (!obj) return nullptr;
-    return BuildTemplate(*this, *obj, templ.file_.generic_string(), templ.name_ + "(Clone)", parent, errs);
+    auto lineage = std::make_shared<std::vector<std::string>>(madeIn ? *madeIn : std::vector<std::string>());
+    lineage->push_back(templ.name_);
+    if (lineage->size() > kMaxTemplateDepth) {
+        errs.push_back({templ.file_.generic_string(), obj->line, templ.name_,
+                        "templates instantiate one another more than " + std::to_string(kMaxTemplateDepth) +
+                            " deep (" + Chain(*lineage) + "): a template that instantiates itself never ends"});
+        return nullptr;
+    }
+    return BuildTemplate(*this, *obj, templ.file_.generic_string(), templ.name_ + "(Clone)", parent, errs,
+                         std::move(lineage));
 }
 
 GameObject* ContentLibrary::LoadObjectFromText(const std::string& yaml, Transform* parent,
@@ -421,6 +459,63 @@ GameObject* ContentLibrary::LoadObjectFromText(const std::string& yaml, Transfor
 }
 
 namespace {
+// A template that names itself, directly or through others, would instantiate itself
+// without end once a component acts on the reference. Each cycle is reported once, at
+// the reference that closes it in the first template of the cycle by name.
+class CycleFinder {
+public:
+    explicit CycleFinder(const std::map<std::string, TemplateReferences>& refs) : refs_(refs) {}
+
+    void Report(std::vector<ContentError>& errors) {
+        for (const auto& [name, r] : refs_) Visit(name);
+        for (const auto& [key, error] : found_) errors.push_back(error);
+    }
+
+private:
+    void Visit(const std::string& name) {
+        if (done_.count(name)) return;
+        const auto it = refs_.find(name);
+        if (it == refs_.end()) return;
+        path_.push_back(name);
+        onPath_.insert(name);
+        for (const auto& [next, line] : it->second.names) {
+            if (onPath_.count(next)) {
+                Found(next);
+            } else {
+                Visit(next);
+            }
+        }
+        onPath_.erase(name);
+        path_.pop_back();
+        done_.insert(name);
+    }
+
+    void Found(const std::string& start) {
+        std::vector<std::string> cycle(std::find(path_.begin(), path_.end(), start), path_.end());
+        std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
+        std::string key = Chain(cycle);
+        if (found_.count(key)) return;
+        const std::string first = cycle.front();
+        const std::string second = cycle.size() > 1 ? cycle[1] : first;
+        const TemplateReferences& from = refs_.at(first);
+        int line = 0;
+        for (const auto& [n, l] : from.names)
+            if (n == second) line = l;
+        cycle.push_back(first);
+        found_[key] = ContentError{from.file, line, first,
+                                   "template " + first + " instantiates itself: " + Chain(cycle)};
+    }
+
+    const std::map<std::string, TemplateReferences>& refs_;
+    std::vector<std::string> path_;
+    std::set<std::string> onPath_, done_;
+    std::map<std::string, ContentError> found_;
+};
+
+void ReportTemplateCycles(const std::map<std::string, TemplateReferences>& refs, std::vector<ContentError>& errors) {
+    CycleFinder(refs).Report(errors);
+}
+
 std::vector<ContentLibrary::Checker>& Checkers() {
     static std::vector<ContentLibrary::Checker> checkers;
     return checkers;
@@ -428,6 +523,25 @@ std::vector<ContentLibrary::Checker>& Checkers() {
 }  // namespace
 
 void ContentLibrary::AddChecker(Checker checker) { Checkers().push_back(std::move(checker)); }
+
+std::vector<ContentError> ContentLibrary::CheckText(const std::string& yaml) {
+    std::vector<ContentError> errors;
+    auto root = ParseText(yaml, "<text>", errors);
+    if (!root) return errors;
+    World& w = CurrentWorld();
+    w.BeginBatch();
+    if (root->Get("scene")) {
+        const std::size_t before = w.roots().size();
+        auto errs = BuildScene(*this, *root, "<text>", "");
+        errors.insert(errors.end(), errs.begin(), errs.end());
+        Discard({w.roots().begin() + static_cast<std::ptrdiff_t>(before), w.roots().end()});
+    } else {
+        const ContentNode* obj = root->Get("object");
+        if (GameObject* go = BuildTemplate(*this, obj ? *obj : *root, "<text>", "", nullptr, errors)) Discard({go});
+    }
+    w.EndBatch();
+    return errors;
+}
 
 std::vector<ContentError> ContentLibrary::CheckAll() {
     std::vector<ContentError> errors;
@@ -460,13 +574,18 @@ std::vector<ContentError> ContentLibrary::CheckAll() {
         std::vector<GameObject*> built(w.roots().begin() + static_cast<std::ptrdiff_t>(before), w.roots().end());
         Discard(built);
     }
+    std::map<std::string, TemplateReferences> references;
     for (auto& [name, t] : templates_) {
         const ContentNode* obj = TemplateRoot(*t, errors);
         if (!obj) continue;
-        GameObject* root = BuildTemplate(*this, *obj, t->file_.generic_string(), name + "(Clone)", nullptr, errors);
+        TemplateReferences& refs = references[name];
+        refs.file = t->file_.generic_string();
+        GameObject* root = BuildTemplate(*this, *obj, refs.file, name + "(Clone)", nullptr, errors,
+                                         std::make_shared<std::vector<std::string>>(1, name), &refs);
         if (root) Discard({root});
     }
     w.EndBatch();
+    ReportTemplateCycles(references, errors);
     for (auto& checker : Checkers()) checker(*this, errors);
     return errors;
 }

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/scene/ContentNode.h"
+#include "platform/scene/Reflection.h"
 
 namespace sniper {
 
@@ -78,12 +79,21 @@ public:
     std::vector<ContentError> LoadScene(const std::string& scene);
     /// Builds a template under `parent`; its root is named "<name>(Clone)". Returns the
     /// root, or nullptr with `errors` filled.
+    /// `madeIn` names the clones that asked for this one (a reference's `madeIn()`): past
+    /// `kMaxTemplateDepth` of them the instantiation fails with an error naming the chain,
+    /// so a template that instantiates itself ends instead of growing without end.
     GameObject* InstantiateTemplate(TemplateAsset& templ, Transform* parent,
-                                    std::vector<ContentError>* errors = nullptr);
+                                    std::vector<ContentError>* errors = nullptr,
+                                    const TemplateLineage& madeIn = nullptr);
+    /// How many templates deep clones may instantiate one another.
+    static constexpr std::size_t kMaxTemplateDepth = 16;
     /// Builds an object tree from YAML text (tests and tools); "<text>" names the file.
     GameObject* LoadObjectFromText(const std::string& yaml, Transform* parent,
                                    std::vector<ContentError>* errors = nullptr);
     std::vector<ContentError> LoadSceneFromText(const std::string& yaml);
+    /// Builds a scene ("scene:") or object tree from YAML text and throws it away before
+    /// anything wakes, as the content check does; every error is returned (tools, fuzzing).
+    std::vector<ContentError> CheckText(const std::string& yaml);
 
     /// Loads every scene and template in a scratch world, reporting every error of every
     /// file (nothing is kept). Services that own other content kinds add their checks

@@ -1,5 +1,8 @@
 #include "platform/scene/Reflection.h"
 
+#include <cmath>
+#include <cctype>
+#include <cerrno>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -64,12 +67,17 @@ bool ParseInt(std::string_view text, int& out) {
     return ec == std::errc() && p == text.data() + text.size();
 }
 
+// A number is finite and a float can hold it: "1e39" (too big), "1e-50" (too close to 0
+// to keep any digit), "nan" and "inf" are refused rather than read as inf or 0.
 bool ParseFloat(std::string_view text, float& out) {
-    if (text.empty()) return false;
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
     std::string s(text);
     char* end = nullptr;
-    out = std::strtof(s.c_str(), &end);
-    return end == s.c_str() + s.size();
+    errno = 0;
+    const float value = std::strtof(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || errno == ERANGE || !std::isfinite(value)) return false;
+    out = value;
+    return true;
 }
 
 bool ParseBool(std::string_view text, bool& out) {
@@ -234,7 +242,7 @@ void FieldTraits<TemplateRef>::Load(TemplateRef& v, const ContentNode& n, LoadCo
     v = TemplateRef();
     if (n.IsNull() || (n.IsScalar() && (n.scalar.empty() || n.scalar == "none"))) return;
     if (!n.IsScalar()) return ctx.Error(n, "expected a template name");
-    v = TemplateRef(ctx.FindTemplate(n, n.scalar));
+    v = TemplateRef(ctx.FindTemplate(n, n.scalar), ctx.Lineage());
 }
 
 // --- method bindings -----------------------------------------------------------------

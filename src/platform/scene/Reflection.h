@@ -51,6 +51,10 @@ using RemapTable = std::unordered_map<const Object*, Object*>;
 
 /// What a content loader offers to field readers. References are resolved once the whole
 /// file's objects exist; `assign` is then called with the object found.
+/// The templates whose clones led to a reference, outermost first (empty for a scene's or
+/// the code's own references): it bounds how deep templates may instantiate one another.
+using TemplateLineage = std::shared_ptr<const std::vector<std::string>>;
+
 class LoadContext {
 public:
     virtual ~LoadContext() = default;
@@ -62,6 +66,8 @@ public:
                                std::function<void(GameObject*)> assign) = 0;
     /// A template by name, or nullptr (and an error) when there is none.
     virtual TemplateAsset* FindTemplate(const ContentNode& at, std::string_view name) = 0;
+    /// The templates whose clones are being built (nullptr outside a template).
+    virtual TemplateLineage Lineage() const { return nullptr; }
 };
 
 /// An argument passed with a call by name (button bindings, animation events, slider).
@@ -115,6 +121,7 @@ private:
 
 // --- scalar parsing used by field readers --------------------------------------------
 bool ParseInt(std::string_view text, int& out);
+/// Only a finite number a float can hold: overflow, underflow, "nan" and "inf" are refused.
 bool ParseFloat(std::string_view text, float& out);
 bool ParseBool(std::string_view text, bool& out);
 
@@ -132,13 +139,17 @@ template <class E> struct EnumNames;
 class TemplateRef {
 public:
     TemplateRef() = default;
-    explicit TemplateRef(TemplateAsset* asset) : asset_(asset) {}
+    explicit TemplateRef(TemplateAsset* asset, TemplateLineage madeIn = nullptr)
+        : asset_(asset), madeIn_(std::move(madeIn)) {}
     TemplateAsset* asset() const { return asset_; }
     explicit operator bool() const { return asset_ != nullptr; }
     const std::string& name() const;
+    /// The clones this reference was loaded into (nullptr: none).
+    const TemplateLineage& madeIn() const { return madeIn_; }
 
 private:
     TemplateAsset* asset_ = nullptr;  // owned by the content library, lives for the run
+    TemplateLineage madeIn_;
 };
 
 /// A method of a component bound in content ("HUD#UIManager.PauseGame", optionally with

@@ -91,7 +91,7 @@ bool SceneManager::LoadNow(const std::string& name) {
     active_ = name;
     auto errors = content_.LoadScene(name);
     if (!errors.empty()) {
-        for (const auto& e : errors) Log("content: " + e.ToString());
+        for (const auto& e : errors) ReportContentError(e.ToString());
         trace_.Emit("scene", {{"name", name}, {"error", errors.front().ToString()}});
         return false;
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/engine/Engine.h"
+#include "platform/trace/JsonText.h"
 
 namespace sniper {
 
@@ -18,28 +19,6 @@ std::string Number(double d) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.6g", d);
     return buf;
-}
-
-std::string JsonString(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out + "\"";
 }
 
 std::string ObjectJson(const TraceValue::Object& o) {

@@ -1,5 +1,8 @@
 // The complete panel's reward: tables by mode, the rows, the bank.
+#include <climits>
 #include <string>
+
+#include "core/Saturating.h"
 
 #include "core/StoredKeys.h"
 #include "mission/CompleteMissionAnimatedScore.h"
@@ -129,6 +132,32 @@ TEST_F(CompletePanelTest, TheTutorialPaysAFixedThousand) {
     EXPECT_EQ(s->TotalReward, 1010);
     EXPECT_EQ(store().GetInt(keys::bc_coins), 1010);
     EXPECT_EQ(store().GetInt(keys::GameStates), 0);  // the tutorial's Next moves it on
+}
+
+// Stored ints are 32-bit: a balance or counter at the top stays at the top.
+TEST_F(CompletePanelTest, CoinsAndTheGameCounterAtTheTopStayThereInsteadOfWrapping) {
+    Load("name: Referee\ncomponents: [ {GameStat: {playingLevelFirstTime: true}} ]\n");
+    store().SetInt(keys::GameStates, INT_MAX);
+    store().SetInt(keys::level_num, 5);
+    store().SetInt(keys::body_shot_score, INT_MAX - 5);
+    store().SetInt(keys::head_shot_score, 60);
+    store().SetInt(keys::bc_coins, 2147483600);
+    CompleteMissionAnimatedScore* s = Open();
+    EXPECT_EQ(s->TotalReward, INT_MAX);
+    EXPECT_EQ(Find("CompletePanel/Offer")->GetComponent<Text>()->text(),
+              "WATCH AD TO GET " + std::to_string(INT_MAX) + " COINS");
+    EXPECT_EQ(store().GetInt(keys::bc_coins), INT_MAX);
+    EXPECT_EQ(store().GetInt(keys::GameStates), INT_MAX);
+}
+
+TEST(Saturating, SumsAndProductsStopAtTheEndsOfTheIntRange) {
+    EXPECT_EQ(SaturatingAdd(2147483600, 1000), INT_MAX);
+    EXPECT_EQ(SaturatingAdd(INT_MAX, 1), INT_MAX);
+    EXPECT_EQ(SaturatingAdd(INT_MIN, -1), INT_MIN);
+    EXPECT_EQ(SaturatingAdd(-5, 3), -2);
+    EXPECT_EQ(SaturatingMul(2, INT_MAX / 2 + 1), INT_MAX);
+    EXPECT_EQ(SaturatingMul(-2, INT_MAX), INT_MIN);
+    EXPECT_EQ(SaturatingMul(2, 1010), 2020);
 }
 
 TEST_F(CompletePanelTest, TheRowsComeInTurnHalfASecondApart) {
