@@ -1,5 +1,8 @@
 #include "ads/_ads_manager.h"
 
+#include "ads/RewardGrant.h"
+#include "platform/adsdk/AdNetwork.h"
+#include "platform/analytics/EngineAnalytics.h"
 #include "platform/camera/QualitySettings.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
@@ -40,6 +43,7 @@ void _ads_manager::Start() {
 
 void _ads_manager::OnDestroy() {
     StopAllRoutines();
+    ForgetRewarded();
     if (_instance.get() == this) _instance.reset();
 }
 
@@ -55,6 +59,69 @@ void _ads_manager::show_rewarded_video(int code) {
     CurrentTrace().Emit("ad", {{"kind", "rewarded"}, {"action", "request"}, {"code", code}});
     if (!IsInternetConnection()) return;
     rewardCounter = code;
+    if (IsRewardedLoaded())
+        ShowRewardedVideo();
+    else
+        LoadRewardedVideo();
+}
+
+bool _ads_manager::IsRewardedLoaded() const {
+    const AdNetwork* network = AdNetwork::Get();
+    return network && rewardedAd_ != 0 && network->IsLoaded(rewardedAd_);
+}
+
+void _ads_manager::ShowRewardedVideo() {
+    AdNetwork* network = AdNetwork::Get();
+    if (network && IsRewardedLoaded() && network->Show(rewardedAd_, rewardCounter)) return;
+    if (!no_ads_available) return;
+    no_ads_available->SetActive(true);
+    Invoke("DisableLoadingPanel", kNoAdsNoticeSeconds);
+}
+
+void _ads_manager::DisableLoadingPanel() {
+    if (no_ads_available) no_ads_available->SetActive(false);
+}
+
+void _ads_manager::LoadRewardedVideo() {
+    AdNetwork* network = AdNetwork::Get();
+    if (!network || rewardedAd_ != 0) return;
+    Ref<_ads_manager> self(this);
+    if (!network->initialized()) {
+        network->Initialize([self] {
+            if (self) self->LoadRewardedVideo();
+        });
+        return;
+    }
+    FullScreenAdEvents events;
+    // Every answer arrives at the start of a frame; the facade may be gone by then.
+    events.earnedReward = [self] {
+        if (self) self->GetReward();
+    };
+    events.closed = events.failedToShow = [self] {
+        if (self) self->ForgetRewarded();
+    };
+    events.failedToLoad = [self](bool) {
+        if (self) self->ForgetRewarded();
+    };
+    rewardedAd_ = network->Load(AdFormat::Rewarded, network->UnitId(AdFormat::Rewarded), std::move(events));
+}
+
+void _ads_manager::ForgetRewarded() {
+    if (rewardedAd_ == 0) return;
+    if (AdNetwork* network = AdNetwork::Get()) network->Destroy(rewardedAd_);
+    rewardedAd_ = 0;
+}
+
+void _ads_manager::GetReward() {
+    const int code = rewardCounter;
+    try {
+        rewardgrant::Grant(code);
+    } catch (...) {
+        return;  // a failed grant is neither counted nor reported
+    }
+    CurrentTrace().Emit("ad", {{"kind", "rewarded"}, {"action", "grant"}, {"code", code}});
+    ++rewardedCount;
+    EngineAnalytics::Send("show_rewarded" + std::to_string(rewardedCount));
 }
 
 }  // namespace sniper

@@ -7,6 +7,8 @@
 // The shared flags below are read and written by the screens that ask for ads; their
 // meaning is given beside each.
 
+#include <cstdint>
+
 #include "core/DeviceCalliber.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
@@ -32,6 +34,10 @@ public:
     bool isCompleteInterstitialAdShown = false;  ///< an interstitial was shown after that request
     float lastTimeScale = 1.0f;                  ///< time scale to restore after an ad
     bool isInterstialUTMShowing = false;         ///< a cross-promotion interstitial stands in for an ad
+    Ref<GameObject> no_ads_available;            ///< notice that no video is available
+
+    /// How long the no-video notice stays up, s.
+    static constexpr float kNoAdsNoticeSeconds = 2.5f;
 
     /// The published instance, or the one found in the loaded scenes; nullptr when none.
     static _ads_manager* Instance();
@@ -48,9 +54,22 @@ public:
     bool IsInternetConnection();
     /// Asks for a rewarded video that grants `code` when watched to the end. The request
     /// is reported to the trace (ad kind "rewarded", action "request", the code); without a
-    /// network nothing more happens, otherwise the code becomes the pending one (a later
-    /// request replaces it). Showing the video and the grant belong to the ad client.
+    /// network nothing more happens. Otherwise the code becomes the pending one (a later
+    /// request replaces it) and a loaded video shows now; without one a video starts
+    /// loading and nothing shows: the player asks again once it is there.
     void show_rewarded_video(int code);
+    /// Shows the loaded video, or the no-video notice for a moment. A video shown this
+    /// way grants the code of the last request again.
+    void ShowRewardedVideo();
+    /// Whether a rewarded video is loaded and ready to show.
+    bool IsRewardedLoaded() const;
+    /// Starts loading a rewarded video unless one is loaded or on its way.
+    void LoadRewardedVideo();
+    /// Grants the pending code (the video was watched to the end), counts the grant and
+    /// sends "show_rewarded" + the count. The code stays pending.
+    void GetReward();
+    /// Hides the no-video notice.
+    void DisableLoadingPanel();
 
     static void Reflect(ClassBuilder<_ads_manager>& c) {
         c.Field("isInternetAvailable", &_ads_manager::isInternetAvailable)
@@ -64,11 +83,18 @@ public:
             .Field("isCompleteInterstitialAdShown", &_ads_manager::isCompleteInterstitialAdShown)
             .Field("lastTimeScale", &_ads_manager::lastTimeScale)
             .Field("isInterstialUTMShowing", &_ads_manager::isInterstialUTMShowing)
-            .Method("show_rewarded_video", &_ads_manager::show_rewarded_video);
+            .Field("no_ads_available", &_ads_manager::no_ads_available)
+            .Method("show_rewarded_video", &_ads_manager::show_rewarded_video)
+            .Method("ShowRewardedVideo", &_ads_manager::ShowRewardedVideo)
+            .Method("GetReward", &_ads_manager::GetReward)
+            .Method("DisableLoadingPanel", &_ads_manager::DisableLoadingPanel);
     }
 
 private:
-    bool duplicate_ = false;  // a second facade on its way out
+    void ForgetRewarded();
+
+    bool duplicate_ = false;        // a second facade on its way out
+    std::uint64_t rewardedAd_ = 0;  // the network's video, loading or loaded; 0: none
 };
 
 }  // namespace sniper

@@ -1,5 +1,6 @@
 #include "app/Services.h"
 
+#include "platform/adsdk/AdNetwork.h"
 #include "platform/analytics/InstallAnalytics.h"
 #include "platform/animation/AnimationService.h"
 #include "platform/audio/AudioService.h"
@@ -29,6 +30,7 @@ void InstallPlatformServices(Engine& engine, const ServiceOptions& options) {
     os.reachability = options.offline ? NetworkReachability::NotReachable : NetworkReachability::ViaLocalArea;
     os.headless = options.headless;
     InstallOperatingSystem(engine, os);
+    InstallAdNetwork(engine, options.ads);
     InstallUI(engine);
 }
 

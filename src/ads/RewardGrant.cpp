@@ -1,0 +1,91 @@
+#include "ads/RewardGrant.h"
+
+#include "actors/ComponentByName.h"
+#include "arsenal/GunUpgrades.h"
+#include "core/AdRequests.h"
+#include "core/StoredKeys.h"
+#include "core/mode_selection_script.h"
+#include "frontend/MainMenu.h"
+#include "frontend/MenuLinks.h"
+#include "mission/GameStat.h"
+#include "mission/UIManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
+#include "zombie/Level_zombie_work.h"
+#include "zombie/ZombieModeManager.h"
+
+namespace sniper::rewardgrant {
+
+namespace {
+
+void AddCoins(keys::Key key, int amount) {
+    Prefs().SetInt(key, Prefs().GetInt(key) + amount);
+    menulinks::UpdateCoins();  // only refreshes while a menu is published
+}
+
+void UnlockMode(keys::Key key) {
+    Prefs().SetInt(key, 1);
+    mode_selection_script* modes = mode_selection_script::instance.get();
+    if (!modes) return;
+    modes->modes_locking_check();
+    if (modes->Locked_Anim) modes->Locked_Anim->SetActive(false);
+}
+
+void SkipLevel() {
+    adrequests::HideLargeBanner();
+    if (GameStat* stat = GameStat::instance.get()) stat->skip_level_reward_return();
+}
+
+void DoubleCompletionReward() {
+    if (UIManager* hud = UIManager::instance.get()) hud->AddCoinsToReward_complete_panel();
+}
+
+void Revive() {
+    if (ZombieModeManager* zombie = ZombieModeManager::instance.get()) zombie->revive_back();
+}
+
+void FreeAmmo() {
+    if (Level_zombie_work* work = Level_zombie_work::instance.get()) work->free_ammo_one_mission();
+}
+
+void Coupon() {
+    // when MainMenu has coupon_close_panel_fun: MainMenu::instance->coupon_close_panel_fun()
+    byname::Call(MainMenu::instance.get(), "coupon_close_panel_fun");
+}
+
+void TooFewCoinsOffer() {
+    AddCoins(keys::bc_coins, 3000);
+    // when MainMenu has resessionADPanelForCoins: hide MainMenu::instance->resessionADPanelForCoins
+    if (GameObject* panel = byname::ObjectField(MainMenu::instance.get(), "resessionADPanelForCoins"))
+        panel->SetActive(false);
+}
+
+void UpgradeToTop() {
+    if (GunUpgrades* upgrades = FindObjectOfType<GunUpgrades>()) upgrades->UpgradeFullyGunWithVideo();
+}
+
+}  // namespace
+
+bool Grant(int code) {
+    switch (code) {
+        case 1: AddCoins(keys::bc_coins, 1000); return true;
+        case 2: DoubleCompletionReward(); return true;
+        case 3: SkipLevel(); return true;
+        case 4: Revive(); return true;
+        case 5: FreeAmmo(); return true;
+        case 6: Coupon(); return true;
+        case 7: AddCoins(keys::kc_coins, 50); return true;
+        case 8: AddCoins(keys::kc_coins, 100); return true;
+        case 9: AddCoins(keys::bc_coins, 50000); return true;
+        case 10: AddCoins(keys::bc_coins, 100000); return true;
+        case 12: UnlockMode(keys::mode_zombie_lock); return true;
+        case 13: UnlockMode(keys::mode_brave_heart_lock); return true;
+        case 14: UnlockMode(keys::mode_arcade_lock); return true;
+        case 15: TooFewCoinsOffer(); return true;
+        case 17: UpgradeToTop(); return true;
+        default: return false;  // 11 and 16 wait for the gun selection screen
+    }
+}
+
+}  // namespace sniper::rewardgrant
