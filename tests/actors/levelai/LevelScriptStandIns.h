@@ -1,64 +1,14 @@
 #pragma once
-// The mission level scripts that the alarm reactions reach by class name: the game's own
-// script where it is part of the build, else a stand-in with the same fields and methods.
-// The siren and animation calls are counted by probes derived from whichever of the two
-// is built, so the tests run the same either way.
+// The mission level scripts that the alarm reactions reach. The siren and animation calls
+// are counted by probes derived from the game's own scripts.
 #include "platform/scene/Reflection.h"
 
-#if !__has_include("levels/level_16.h")
-namespace sniper {
-class level_16 : public Component {
-public:
-    void stop_siren() {}
-    static void Reflect(ClassBuilder<level_16>& c) { c.Method("stop_siren", &level_16::stop_siren); }
-};
-}  // namespace sniper
-SNIPER_COMPONENT(sniper::level_16)
-#else
-#include "levels/level_16.h"
-#endif
-
-#if !__has_include("levels/level_20.h")
-namespace sniper {
-class level_20 : public Component {
-public:
-    void stop_siren() {}
-    static void Reflect(ClassBuilder<level_20>& c) { c.Method("stop_siren", &level_20::stop_siren); }
-};
-}  // namespace sniper
-SNIPER_COMPONENT(sniper::level_20)
-#else
-#include "levels/level_20.h"
-#endif
-
-#if !__has_include("levels/Level22Work.h")
-namespace sniper {
-class Level22Work : public Component {
-public:
-    bool target_on_ground = false;
-    static void Reflect(ClassBuilder<Level22Work>& c) { c.Field("target_on_ground", &Level22Work::target_on_ground); }
-};
-}  // namespace sniper
-SNIPER_COMPONENT(sniper::Level22Work)
-#else
 #include "levels/Level22Work.h"
-#endif
-
 #include "levels/Level27Work.h"
 #include "levels/Level28Work.h"
-
-#if !__has_include("levels/Level3Work.h")
-namespace sniper {
-class Level3Work : public Component {
-public:
-    bool just_run = false;
-    static void Reflect(ClassBuilder<Level3Work>& c) { c.Field("just_run", &Level3Work::just_run); }
-};
-}  // namespace sniper
-SNIPER_COMPONENT(sniper::Level3Work)
-#else
 #include "levels/Level3Work.h"
-#endif
+#include "levels/level_16.h"
+#include "levels/level_20.h"
 
 namespace sniper::test {
 
