@@ -7,7 +7,7 @@ SNIPER_COMPONENT(sniper::ToOff_panel)
 namespace sniper {
 
 void ToOff_panel::Resume_game() {
-    if (Level_zombie_work* zombie = Level_zombie_work::instance.get()) zombie->free_ammo_fun_after_off_twoSec();
+    if (Level_zombie_work* level = Level_zombie_work::instance.get()) level->free_ammo_fun_after_off_twoSec();
 }
 
 }  // namespace sniper
