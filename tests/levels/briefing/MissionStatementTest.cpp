@@ -54,7 +54,9 @@ protected:
 
     GameObject* LoadPanel() { return Load(kStatementPanel); }
     std::string Heading() { return Find("Statement/Heading")->GetComponent<Text>()->text(); }
-    std::string Statement() { return Find("Statement/Text")->GetComponent<Text>()->text(); }
+    std::string Statement() { return Find(statementPath)->GetComponent<Text>()->text(); }
+
+    std::string statementPath = "Statement/Text";  ///< the text watched
 
     /// The statement after each of `frames` frames.
     std::vector<std::string> Watch(int frames, float dt = 1.0f / 60) {
@@ -86,7 +88,7 @@ TEST_F(MissionStatementTest, FirstRunCapsEveryModesProgressWhateverModeIsPlayed)
         Advance(0.3f);
         EXPECT_EQ(Prefs().GetInt(c.key), c.after);
         EXPECT_EQ(Statement(), "") << "no statement in another mode";
-        GameObject::Destroy(panel);
+        Destroy(panel);
         Frames(1);
     }
 }
@@ -104,7 +106,7 @@ TEST_F(MissionStatementTest, TheFirstOpenShowsProgressThenTheSelectedMissionWhol
         for (const std::string& shown : Watch(20)) EXPECT_TRUE(shown == "Third." || shown == "Second target here.") << shown;
         EXPECT_EQ(Heading(), "LEVEL 2");
         EXPECT_EQ(Statement(), "Second target here.");
-        GameObject::Destroy(panel);
+        Destroy(panel);
         Frames(1);
     }
 }
@@ -161,6 +163,7 @@ children:
 
 class BuiltInStatementTest : public MissionStatementTest {
 protected:
+    BuiltInStatementTest() { statementPath = "Briefing/Text"; }
     AnimatedText3* Load3() { return Load(kBuiltInPanel)->GetComponent<AnimatedText3>(); }
     std::string Shown() { return Find("Briefing/Text")->GetComponent<Text>()->text(); }
 };
@@ -197,7 +200,7 @@ TEST_F(BuiltInStatementTest, TheSelectedMissionsBuiltInStatementIsWrittenExactly
         EXPECT_EQ(text->MissionStateMent_arcade.size(), AnimatedText3::kArcadeEntries);
         EXPECT_EQ(text->MissionStateMent_brave.size(), AnimatedText3::kBraveEntries);
         EXPECT_EQ(text->text_desp.get(), Find("Briefing/Text")->GetComponent<Text>());
-        GameObject::Destroy(Find("Briefing"));
+        Destroy(Find("Briefing"));
         Frames(1);
     }
 }
@@ -213,7 +216,7 @@ TEST_F(BuiltInStatementTest, ColourTypingPausesForAStrayBracketAndTagsEveryLette
         text->text_desp->SetText(full);
         text->typewriter_Effect();
         seen = Watch(20, 0.03f);
-        GameObject::Destroy(Find("Briefing"));
+        Destroy(Find("Briefing"));
         Frames(1);
         int frames = 0;
         while (frames < static_cast<int>(seen.size()) && seen[frames] != seen.back()) ++frames;
@@ -259,7 +262,7 @@ TEST_F(BuiltInStatementTest, CutOffTagsAndTheTiersFinishAsAPlayerWouldExpect) {
         text->typewriter_Effect();
         Advance(1.0f);
         EXPECT_EQ(Shown(), c.finished);
-        GameObject::Destroy(Find("Briefing"));
+        Destroy(Find("Briefing"));
         Frames(1);
     }
 }
