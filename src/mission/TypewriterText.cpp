@@ -11,15 +11,11 @@ constexpr std::size_t kClosingTagLength = 8;    // "</color>"
 constexpr std::size_t kColourStart = 7;         // after "<color="
 }  // namespace
 
-namespace {
-/// Bytes of the character that starts with `lead`: a letter such as "é" is typed whole,
-/// never half of it.
-std::size_t CharLength(const std::string& text, std::size_t at) {
+std::size_t Utf8CharLength(const std::string& text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     const std::size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     return std::min(n, text.size() - at);
 }
-}  // namespace
 
 std::vector<std::string> TypewriterSteps(const std::string& full) {
     std::vector<std::string> steps;
@@ -28,7 +24,7 @@ std::vector<std::string> TypewriterSteps(const std::string& full) {
     while (i < full.size()) {
         const char c = full[i];
         if (c != '<') {
-            const std::size_t n = CharLength(full, i);
+            const std::size_t n = Utf8CharLength(full, i);
             shown += full.substr(i, n);
             steps.push_back(shown);
             i += n;
@@ -47,7 +43,7 @@ std::vector<std::string> TypewriterSteps(const std::string& full) {
         std::size_t runEnd = full.find('<', runStart);
         if (runEnd == std::string::npos) runEnd = full.size();
         for (std::size_t k = runStart; k < runEnd;) {
-            const std::size_t n = CharLength(full, k);
+            const std::size_t n = Utf8CharLength(full, k);
             shown += "<color=" + colour + ">" + full.substr(k, n) + "</color>";
             steps.push_back(shown);
             k += n;

@@ -20,4 +20,8 @@ namespace sniper {
 /// `full` gives no steps.
 std::vector<std::string> TypewriterSteps(const std::string& full);
 
+/// Bytes of the character that starts at `at`: a letter such as "é" is typed whole, never
+/// half of it.
+std::size_t Utf8CharLength(const std::string& text, std::size_t at);
+
 }  // namespace sniper
