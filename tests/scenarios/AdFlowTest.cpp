@@ -55,9 +55,9 @@ TEST(AdFlowTest, OfflineNoAdLoadsOrShows) {
     UseRange(run);
     run.options.offline = true;
     std::string script = WinThenAskForTheDoubleReward("watch");
-    // Nothing ever loads: the run ends at the until's deadline with its timeout.
+    // Nothing ever loads, so the wait for a loaded ad times out.
     EXPECT_EQ(run.Play(script), app::kRunUntilTimeout) << run.Dump();
-    EXPECT_EQ(run.Events("ad", {{"action", "request"}}).size(), 1u);
+    EXPECT_FALSE(run.Events("ad", {{"action", "request"}, {"code", "2"}}).empty()) << "the press is still reported";
     EXPECT_TRUE(run.Events("ad", {{"action", "load"}}).empty());
     EXPECT_TRUE(run.Events("ad", {{"action", "show"}}).empty());
 }
