@@ -13,6 +13,7 @@
 #include "app/Script.h"
 #include "app/Services.h"
 #include "core/GameStartTime.h"
+#include "platform/adsdk/AdNetwork.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
@@ -78,6 +79,9 @@ private:
             }
             if (c.career && Hooks().setCareer) Hooks().setCareer(engine_, true);
             else Hooks().setAutoPlayer(engine_, c.on);
+            break;
+        case K::Ad:
+            if (AdNetwork* ads = AdNetwork::Get()) ads->SetViewerAction(c.viewer);
             break;
         case K::Pref: break;  // applied before launch
         }
@@ -246,6 +250,14 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
         return kRunBadInput;
     }
 
+    std::string adError;
+    auto adSettings = AdNetworkSettings::Parse(options.ads, &adError);
+    if (!adSettings) {
+        err << "sniper run: --ads: " << adError << '\n';
+        return kRunBadInput;
+    }
+    adSettings->seed = options.seed;
+
     std::vector<ScriptCommand> commands;
     if (!options.script.empty()) {
         std::string text;
@@ -309,6 +321,7 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
     services.dataDir = dataDir;
     services.memoryMb = options.memoryMb;
     services.offline = options.offline;
+    services.ads = *adSettings;
     services.headless = options.driver ? options.driver->headless() : true;
     InstallPlatformServices(engine, services);
     FrameDriver* driver = options.driver;

@@ -23,6 +23,7 @@ struct RunOptions {
     TraceFormat format = TraceFormat::Text;
     int memoryMb = 0;                   ///< simulated total memory; 0: the machine's
     bool offline = false;
+    std::string ads;                    ///< the simulated ad network's settings, "fill=0.8,load=1.5"
     std::string mission;                ///< "MODE:N", or empty for a launch from the splash
     bool autoPlayer = false;
     std::string now;                    ///< "YYYY-MM-DD HH:MM:SS" local: the calendar at launch; empty: the machine's

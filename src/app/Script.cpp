@@ -144,6 +144,11 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, std::vector<Scri
             }
             c.on = w[1] != "off";
             c.career = w[1] == "career";
+        } else if (verb == "ad") {
+            c.kind = K::Ad;
+            const auto viewer = w.size() == 2 ? ParseAdViewerAction(w[1]) : std::nullopt;
+            if (!viewer) { fail("usage: ad watch|close|fail"); continue; }
+            c.viewer = *viewer;
         } else {
             fail("unknown command \"" + verb + "\"");
             continue;

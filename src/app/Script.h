@@ -8,6 +8,7 @@
 //   aim PATH
 //   pref KEY int|float|string VALUE      (before launch only: before any other command)
 //   auto on|off
+//   ad watch|close|fail                  (what the viewer does with the full-screen ads shown next)
 // PATH is an object path in the loaded scenes; it may contain spaces when it is the last
 // argument of its command. Every number is finite and within the bounds below; a line that
 // breaks them is an error of the script, reported with its line.
@@ -15,6 +16,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/adsdk/AdNetworkSettings.h"
 
 namespace sniper::app {
 
@@ -26,7 +29,7 @@ inline constexpr float kMaxSwipePixels = 100000;
 inline constexpr float kMaxSliderValue = 1e6f;
 
 struct ScriptCommand {
-    enum class Kind { Wait, Until, Tap, Press, Release, Slider, Swipe, Aim, Pref, Auto };
+    enum class Kind { Wait, Until, Tap, Press, Release, Slider, Swipe, Aim, Pref, Auto, Ad };
     Kind kind;
     int line = 0;
     std::string path;                     ///< tap, press, release, slider, aim
@@ -40,6 +43,7 @@ struct ScriptCommand {
     float floatValue = 0;                 ///< pref KEY float: the value parsed when checked
     bool on = false;                      ///< auto
     bool career = false;                  ///< auto career: on, and walking the menu
+    AdViewerAction viewer = AdViewerAction::Watch;  ///< ad
 };
 
 struct ScriptError {

@@ -50,6 +50,9 @@ TEST(Script, EveryBadLineIsReportedWithItsLine) {
         {"pref k bool 1", "usage: pref"},
         {"pref k int 1.5", "not a valid int"},
         {"auto maybe", "usage: auto"},
+        {"ad", "usage: ad"},
+        {"ad skip", "usage: ad"},
+        {"ad watch close", "usage: ad"},
         {"jump 3", "unknown command"},
         // Numbers: finite, in range, and parsed once, by the check that lets them through.
         {"wait inf", "usage: wait"},

@@ -1,0 +1,76 @@
+// Rewarded videos through the runner: the complete panel's double reward on the rifle range.
+#include <gtest/gtest.h>
+
+#include "scenarios/FlowRun.h"
+#include "scenarios/MissionFlow.h"
+
+namespace sniper::test {
+namespace {
+
+/// Wins the range and, on the complete panel, asks for the double-reward video twice: the
+/// first press starts loading one, the second (once it is there) shows it.
+std::string WinThenAskForTheDoubleReward(const char* viewer) {
+    std::string script = std::string("ad ") + viewer + "\n" + StartAfter(1);
+    for (const char* target : {"Left", "Middle", "Right"})
+        script += "aim " + Range(std::string("Targets/") + target + "/mixamorig:Head") + "\n" + Fire() + "wait 2.5\n";
+    script += "until active path=HUD/CompletePanel/Buttons value=true within 40\n"
+              "tap HUD/CompletePanel/Buttons/DoubleRewardBtn\n"
+              "until ad action=loaded within 5\n"
+              "tap HUD/CompletePanel/Buttons/DoubleRewardBtn\n"
+              "until ad action=close within 10\n"
+              "wait 0.5\n";
+    return script;
+}
+
+TEST(AdFlowTest, AWatchedDoubleRewardPaysTwiceAndAClosedOneNothingMore) {
+    int paid[2] = {0, 0};
+    const char* viewers[2] = {"watch", "close"};
+    for (int i = 0; i < 2; ++i) {
+        FlowRun run;
+        UseRange(run);
+        run.options.ads = "load=1,play=2";
+        std::string script = WinThenAskForTheDoubleReward(viewers[i]);
+        script += "tap HUD/CompletePanel/RewardPanel/ClaimBtn\nwait 0.5\n";
+        ASSERT_EQ(run.Play(script), app::kRunOk) << run.errors() << run.Dump();
+        const int request = run.IndexOf("ad", {{"action", "request"}, {"code", "2"}});
+        const int show = run.IndexOf("ad", {{"action", "show"}, {"code", "2"}}, request);
+        ASSERT_GE(request, 0) << run.Dump();
+        ASSERT_GT(show, request) << run.Dump();
+        const int reward = run.IndexOf("ad", {{"action", "reward"}, {"code", "2"}}, show);
+        if (i == 0) {
+            EXPECT_GT(reward, show) << run.Dump();
+            EXPECT_EQ(run.Events("ad", {{"action", "grant"}, {"code", "2"}}).size(), 1u);
+        } else {
+            EXPECT_EQ(reward, -1);
+            EXPECT_TRUE(run.Events("ad", {{"action", "grant"}}).empty());
+        }
+        paid[i] = run.Store()->GetInt("bc_coins");
+    }
+    ASSERT_GT(paid[1], 0);
+    EXPECT_EQ(paid[0], 2 * paid[1]) << "the watched video's claim pays the mission's reward once more";
+}
+
+TEST(AdFlowTest, OfflineNoAdLoadsOrShows) {
+    FlowRun run;
+    UseRange(run);
+    run.options.offline = true;
+    std::string script = WinThenAskForTheDoubleReward("watch");
+    // Nothing ever loads, so the wait for a loaded ad times out.
+    EXPECT_EQ(run.Play(script), app::kRunUntilTimeout) << run.Dump();
+    EXPECT_FALSE(run.Events("ad", {{"action", "request"}, {"code", "2"}}).empty()) << "the press is still reported";
+    EXPECT_TRUE(run.Events("ad", {{"action", "load"}}).empty());
+    EXPECT_TRUE(run.Events("ad", {{"action", "show"}}).empty());
+}
+
+TEST(AdFlowTest, BadAdSettingsAreAClearError) {
+    for (const char* bad : {"fill=2", "load=nan", "viewer=maybe", "speed=1"}) {
+        FlowRun run;
+        UseRange(run);
+        run.options.ads = bad;
+        EXPECT_EQ(run.Play(""), app::kRunBadInput) << bad;
+        EXPECT_NE(run.errors().find("--ads"), std::string::npos) << run.errors();
+    }
+}
+
+}  // namespace
+}  // namespace sniper::test
