@@ -35,7 +35,6 @@ constexpr int kCouponReward = 6;          // one coupon
 constexpr int kReturningCoinsReward = 15; // 3000 coins
 constexpr float kBackButtonFirstDelay = 0.15f;
 constexpr float kHideDelays[] = {0.1f, 0.3f};
-constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 void PlayClickSound() {
     if (SoundControllerGamePlay::instance) SoundControllerGamePlay::instance->PlayClickSound();
@@ -220,9 +219,8 @@ void MainMenu::Hideee() {
 }
 
 int MainMenu::DayCount() const {
-    const std::time_t now = std::time(nullptr);
-    const long long days = startingDate > 0 && now > startingDate ? (now - startingDate) / kSecondsPerDay : 0;
-    return static_cast<int>(days) + 1;
+    // Days come from the engine's calendar, so a run with its own date counts from it too.
+    return (startingDate > 0 ? starttime::WholeDays(startingDate, Time::Now()) : 0) + 1;
 }
 
 // --- panels ---------------------------------------------------------------------------

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ctime>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Image.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Slider.h"
 
 namespace sniper::test {
@@ -82,8 +84,11 @@ class DayCounterTest : public MainMenuTest, public ::testing::WithParamInterface
 
 TEST_P(DayCounterTest, TheDayCounterCountsWholeDaysSinceTheFirstLaunchFromOne) {
     const DayCase& c = GetParam();
-    if (c.daysAgo >= 0)
-        Prefs().SetString(keys::GameStartTime, starttime::Format(std::time(nullptr) - c.daysAgo * 86400 - 3600));
+    // The calendar is set as the runner's --now sets it: the menu counts on the game's date,
+    // not the machine's.
+    const std::time_t firstLaunch = *starttime::Parse("2026-03-02 09:00:00");
+    if (c.daysAgo >= 0) Prefs().SetString(keys::GameStartTime, starttime::Format(firstLaunch));
+    Time::SetNow(firstLaunch + std::max(c.daysAgo, 0) * 86400 + 3600);
     OpenMenu(true);
     EXPECT_EQ(TextOf("Canvas/TopBar/Day/Number"), c.shown);
 }
