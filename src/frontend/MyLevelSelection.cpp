@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "actors/ComponentByName.h"
 #include "ads/_ads_manager.h"
 #include "arsenal/GlobalManager.h"
 #include "arsenal/GunCatalogue.h"
@@ -13,6 +12,9 @@
 #include "core/mode_selection_script.h"
 #include "frontend/MainMenu.h"
 #include "frontend/ScrollViewFocusFunctions.h"
+#include "levels/AnimatedText_arcade.h"
+#include "levels/AnimatedText_brave.h"
+#include "levels/AnimatedText_campaign.h"
 #include "mission/SoundControllerGamePlay.h"
 #include "platform/analytics/EngineAnalytics.h"
 #include "platform/animation/Animator.h"
@@ -72,12 +74,17 @@ void OpenAddress(const std::vector<std::string>& links, int i) {
     if (OperatingSystem* os = OperatingSystem::Get()) os->OpenURL(links[static_cast<std::size_t>(i)]);
 }
 
-// when AnimatedText_campaign, AnimatedText_arcade and AnimatedText_brave exist: call the
-// description panel's statement component directly
+/// Hands the description panel's statement of the mode the selected mission (0-based).
 void ShowStatement(GameObject* panel, int mode, int n) {
-    static constexpr const char* kStatementClass[] = {"AnimatedText_campaign", "AnimatedText_arcade",
-                                                      "AnimatedText_brave"};
-    byname::Call(byname::On(panel, kStatementClass[mode]), "mission_heading", n);
+    if (!panel) return;
+    ModeStatementText* statement = nullptr;
+    switch (mode) {
+        case Mode::kCampaign: statement = panel->GetComponent<AnimatedText_campaign>(); break;
+        case Mode::kArcade: statement = panel->GetComponent<AnimatedText_arcade>(); break;
+        case Mode::kBraveHeart: statement = panel->GetComponent<AnimatedText_brave>(); break;
+        default: break;
+    }
+    if (statement) statement->mission_heading(n);
 }
 
 }  // namespace
