@@ -4,6 +4,7 @@
 
 #include "actors/DamageManager.h"
 #include "app/GameHooks.h"
+#include "app/auto/Buttons.h"
 #include "app/auto/ZombieTactics.h"
 #include "app/auto/Lead.h"
 #include "app/auto/LossCause.h"
@@ -37,7 +38,8 @@ constexpr float kRayLength = 5000.0f;
 
 void Say(const std::string& line) { Log("auto: " + line); }
 
-bool Shown(const GameObject* go) { return go && go->activeInHierarchy(); }
+using autoplay::ButtonRunning;
+using autoplay::Shown;
 
 /// A touch on a HUD element reaches it at the start of the next frame, as a finger would.
 void Deliver(GameObject* target, std::function<bool(GameObject*)> action) {
@@ -45,17 +47,6 @@ void Deliver(GameObject* target, std::function<bool(GameObject*)> action) {
     CurrentInput().Queue([ref = Ref<GameObject>(target), action = std::move(action)] {
         if (ref) action(ref.get());
     });
-}
-
-/// The clickable button below `root` whose click runs the handler `method`.
-GameObject* ButtonRunning(GameObject* root, const std::string& method) {
-    if (!Shown(root)) return nullptr;
-    for (Button* button : root->GetComponentsInChildren<Button>()) {
-        if (!button->IsClickable()) continue;
-        for (const MethodBinding& binding : button->onClick)
-            if (binding.method && binding.method->name == method) return button->gameObject();
-    }
-    return nullptr;
 }
 
 Transform* Descendant(Transform* root, const std::string& name) {

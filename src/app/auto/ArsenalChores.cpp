@@ -3,6 +3,7 @@
 #include <optional>
 #include <variant>
 
+#include "app/auto/Buttons.h"
 #include "arsenal/GunProperties.h"
 #include "arsenal/GunUpgrades.h"
 #include "core/GameStartTime.h"
@@ -22,21 +23,8 @@ namespace sniper {
 
 namespace {
 
-bool Shown(const GameObject* go) { return go && go->activeInHierarchy(); }
-
-/// The clickable button below `root` whose click runs `method` (with `arg`, when given).
-GameObject* ButtonRunning(GameObject* root, const std::string& method, std::optional<int> arg = std::nullopt) {
-    if (!Shown(root)) return nullptr;
-    for (Button* button : root->GetComponentsInChildren<Button>()) {
-        if (!button->IsClickable()) continue;
-        for (const MethodBinding& binding : button->onClick) {
-            if (!binding.method || binding.method->name != method) continue;
-            if (arg && !(std::holds_alternative<int>(binding.arg) && std::get<int>(binding.arg) == *arg)) continue;
-            return button->gameObject();
-        }
-    }
-    return nullptr;
-}
+using autoplay::ButtonRunning;
+using autoplay::Shown;
 
 int EquippedGun() { return Prefs().GetInt(keys::gun); }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/auto/Buttons.h"
 #include "core/mode_selection_script.h"
 #include "frontend/MainMenu.h"
 #include "frontend/MyLevelSelection.h"
@@ -20,21 +21,8 @@ namespace {
 
 using Modes = mode_selection_script;
 
-bool Shown(const GameObject* go) { return go && go->activeInHierarchy(); }
-
-/// The clickable button below `root` whose click runs `method` (with `arg`, when given).
-GameObject* ButtonRunning(GameObject* root, const std::string& method, std::optional<int> arg = std::nullopt) {
-    if (!Shown(root)) return nullptr;
-    for (Button* button : root->GetComponentsInChildren<Button>()) {
-        if (!button->IsClickable()) continue;
-        for (const MethodBinding& binding : button->onClick) {
-            if (!binding.method || binding.method->name != method) continue;
-            if (arg && !(std::holds_alternative<int>(binding.arg) && std::get<int>(binding.arg) == *arg)) continue;
-            return button->gameObject();
-        }
-    }
-    return nullptr;
-}
+using autoplay::ButtonRunning;
+using autoplay::Shown;
 
 int TabOf(int mode) {
     switch (mode) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actors/DamageManager.h"
+#include "app/auto/Buttons.h"
 #include "core/StoredKeys.h"
 #include "mission/UIManager.h"
 #include "platform/camera/Camera.h"
@@ -40,23 +41,13 @@ constexpr float kPanelReadTime = 1.0f;    // a panel is read this long before a 
 
 void Say(const std::string& line) { Log("auto: " + line); }
 
-bool Shown(const GameObject* go) { return go && go->activeInHierarchy(); }
+using autoplay::ButtonRunning;
+using autoplay::Shown;
 
 bool IsWithin(const Transform* t, const Transform* root) {
     for (; t; t = t->parent())
         if (t == root) return true;
     return false;
-}
-
-/// The clickable button below `root` whose click runs the handler `method`.
-GameObject* ButtonRunning(GameObject* root, const std::string& method) {
-    if (!Shown(root)) return nullptr;
-    for (Button* button : root->GetComponentsInChildren<Button>()) {
-        if (!button->IsClickable()) continue;
-        for (const MethodBinding& binding : button->onClick)
-            if (binding.method && binding.method->name == method) return button->gameObject();
-    }
-    return nullptr;
 }
 
 void Deliver(GameObject* target, std::function<bool(GameObject*)> action) {
