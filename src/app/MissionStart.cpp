@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ads/_ads_manager.h"
+#include "app/AnalyticsStartUp.h"
 #include "app/GameHooks.h"
 #include "arsenal/GlobalManager.h"
 #include "core/GameProgress.h"
@@ -59,10 +60,12 @@ void WriteChoiceKeys(StoredSettings& store, const MissionMode& m, int index) {
 }
 
 /// The objects the splash and the menu leave behind for every later scene: the ad facade
-/// (which works out the device tier when it wakes) and the gun carrier.
-void CreateRunLongObjects() {
+/// (which works out the device tier when it wakes), the gun carrier and the analytics
+/// wrapper with its SDK up.
+void CreateRunLongObjects(Engine& engine) {
     if (!_ads_manager::Instance()) CreateGameObject("AdsManager")->AddComponent<_ads_manager>();
     GlobalManager::Instance();
+    StartMobileAnalyticsAsAfterSplash(engine);
 }
 
 }  // namespace
@@ -98,7 +101,7 @@ bool StartMission(Engine& engine, const std::string& modeName, int number, std::
     WriteLaunchKeys(store);
     WriteChoiceKeys(store, *mode, index);
     mode_selection_script::game_mode_number = mode->mode;
-    CreateRunLongObjects();
+    CreateRunLongObjects(engine);
     if (!engine.scenes().LoadNow(mode->scene)) {
         error = std::string("the scene \"") + mode->scene + "\" failed to load (content errors are in the trace)";
         return false;

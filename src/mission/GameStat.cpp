@@ -5,6 +5,8 @@
 #include <exception>
 
 #include "actors/ComponentByName.h"
+#include "actors/DamageManager.h"
+#include "analytics/AnalyticScript.h"
 #include "mission/SoundControllerGamePlay.h"
 #include "mission/SoundManagerForCompletePanel.h"
 #include "mission/UIManager.h"
@@ -12,7 +14,6 @@
 #include "platform/camera/Camera.h"
 #include "ads/_ads_manager.h"
 #include "core/AdRequests.h"
-#include "core/AnalyticCounters.h"
 #include "core/GameProgress.h"
 #include "core/StoredKeys.h"
 #include "core/mode_selection_script.h"
@@ -180,15 +181,13 @@ void GameStat::Check_LevelComplete_Analytics() {
     }
 
     // The player's health, from the mission's statistics collector when the scene has one.
-    // when AnalyticScript exists: read its playerDamage through its header
-    if (Component* stats = byname::Find("AnalyticScript"))
-        if (Component* player = byname::ComponentField(stats, "playerDamage"))
-            MissionStats::playerHealth = static_cast<int>(byname::FloatField(player, "hp"));
+    if (AnalyticScript* stats = AnalyticScript::intance.get(); stats && stats->playerDamage)
+        AnalyticScript::playerHealth = stats->playerDamage->hp;
 
-    MissionStats::totalTimeTakenByLevel =
-        static_cast<int>(std::trunc(Time::time())) - MissionStats::totalTimeTakenByLevel;
+    AnalyticScript::totalTimeTakenByLevel =
+        static_cast<int>(std::trunc(Time::time())) - AnalyticScript::totalTimeTakenByLevel;
     for (int n = 0; n < keys::kGunCount; ++n)
-        if (Prefs().GetInt(keys::Composed(keys::gun, n)) == 1) ++MissionStats::totalGunsPurchased;
+        if (Prefs().GetInt(keys::Composed(keys::gun, n)) == 1) ++AnalyticScript::totalGunsPurchased;
 
     const int mode = CurrentMode();
     keys::Key selected = keys::SelectedKey(mode);
@@ -198,11 +197,11 @@ void GameStat::Check_LevelComplete_Analytics() {
     // Zombie mode has no numbered missions; its results are reported by the zombie game.
     if (!name.empty())
         EngineAnalytics::Send(name, {{"level_index", level},
-                                     {"total_gun_purchased", MissionStats::totalGunsPurchased},
-                                     {"total_Time_Taken", MissionStats::totalTimeTakenByLevel},
-                                     {"total_level_failed", MissionStats::totalNumberOfFailed},
-                                     {"total_bullets_fired", MissionStats::numberOfBulletsFired}});
-    MissionStats::totalNumberOfFailed = 0;
+                                     {"total_gun_purchased", AnalyticScript::totalGunsPurchased},
+                                     {"total_Time_Taken", AnalyticScript::totalTimeTakenByLevel},
+                                     {"total_level_failed", AnalyticScript::totalNumberOfFailed},
+                                     {"total_bullets_fired", AnalyticScript::numberOfBulletsFired}});
+    AnalyticScript::totalNumberOfFailed = 0;
 }
 
 // --- the loss ---------------------------------------------------------------------------

@@ -7,9 +7,10 @@
 
 #include "actors/ComponentByName.h"
 #include "ads/_ads_manager.h"
+#include "analytics/AnalyticScript.h"
+#include "analytics/MobileAnalyticsManager.h"
 #include "arsenal/GlobalManager.h"
 #include "core/AdRequests.h"
-#include "core/AnalyticCounters.h"
 #include "core/StoredKeys.h"
 #include "core/mode_selection_script.h"
 #include "frontend/MainMenu.h"
@@ -66,11 +67,9 @@ LevelData* MissionData() {
     return nullptr;
 }
 
-// Not built yet, so reached by class name: the ad mediation client and the mobile analytics
-// wrapper.
-// when AdsManager_Mediation, MobileAnalyticsManager exist: use their headers
+// Not built yet, so reached by class name: the ad mediation client.
+// when AdsManager_Mediation exists: use its header
 Component* AdClient() { return byname::Find("AdsManager_Mediation"); }
-Component* AnalyticsManager() { return byname::Find("MobileAnalyticsManager"); }
 
 void Show(const Ref<GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -217,7 +216,7 @@ void UIManager::mission_init_work() {
         commands->agent_indicator_show();
     }
     if (SoundControllerGamePlay::instance) SoundControllerGamePlay::instance->playLevelStart();
-    byname::Call(AnalyticsManager(), "SendAnalytics", std::string("levelstart"));
+    if (MobileAnalyticsManager* analytics = MobileAnalyticsManager::Instance()) analytics->SendAnalytics("levelstart");
     if (_ads_manager* ads = _ads_manager::Instance()) ads->failOnlyOnce = 0;
 }
 
@@ -259,7 +258,7 @@ void UIManager::StartBtnBriefingPanel() {
     if (briefing) Show(briefing->player, true);
     if (commands) commands->indicator_work_fun();
     Invoke("TurnOnHUD", kControlsDelay);
-    MissionStats::totalTimeTakenByLevel = static_cast<int>(std::trunc(Time::time()));
+    AnalyticScript::totalTimeTakenByLevel = static_cast<int>(std::trunc(Time::time()));
 }
 
 void UIManager::TurnOnHUD() { Show(controllerPanel, true); }
@@ -388,7 +387,7 @@ void UIManager::LevelFail() {
     Write(failReason, stated.empty() ? std::string(kDefaultFailReason) : stated);
 
     if (SoundControllerGamePlay::instance) SoundControllerGamePlay::instance->playLevelFailed();
-    ++MissionStats::totalNumberOfFailed;
+    ++AnalyticScript::totalNumberOfFailed;
 
     Show(controllerPanel, false);
     Show(gunCameraaa, false);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "actors/ComponentByName.h"
-#include "core/AnalyticCounters.h"
+#include "analytics/AnalyticScript.h"
 #include "core/StoredKeys.h"
 #include "mission/EnemyCounter.h"
 #include "mission/GameStat.h"
@@ -63,7 +63,7 @@ void SuspenseMusic() {
     if (SoundControllerGamePlay* sound = SoundControllerGamePlay::instance.get()) sound->suspense_music();
 }
 
-void CountShotForAnalytics() { MissionStats::numberOfBulletsFired += 1; }
+void CountShotForAnalytics() { AnalyticScript::numberOfBulletsFired += 1; }
 
 bool InTutorial() {
     // A replay of the tutorial mission after it was once completed is a normal mission for

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "actors/ComponentByName.h"
 #include "ads/_ads_manager.h"
+#include "analytics/zombie_analytics.h"
 #include "platform/analytics/EngineAnalytics.h"
 
 namespace sniper::zombielinks {
@@ -13,9 +13,8 @@ void AskForRewardedVideo(int code) {
 }
 
 void ReportFailure() {
-    // when zombie_analytics exists: its CallZombieAnalytics called through its header (it
-    // reads the reason and the rockets fired from the zombie game itself).
-    byname::Call(byname::FindAny("zombie_analytics"), "CallZombieAnalytics");
+    // The collector reads the reason and the rockets fired from the zombie game itself.
+    if (zombie_analytics* analytics = zombie_analytics::instance.get()) analytics->CallZombieAnalytics();
 }
 
 void ReportRevive() { EngineAnalytics::Send("revive", {{"revive", 1}}); }

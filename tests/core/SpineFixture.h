@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AnalyticCounters.h"
+#include "analytics/AnalyticScript.h"
 #include "core/mode_selection_script.h"
 #include "frontend/MainMenu.h"
 #include "support/GameFixture.h"
@@ -17,7 +17,7 @@ protected:
     SpineFixture() {
         mode_selection_script::game_mode_number = 0;
         MainMenu::menuPanel = false;
-        ResetMissionStats();
+        AnalyticScript::ResetAll();
     }
 
     /// The keys of the store writes seen so far, in order.

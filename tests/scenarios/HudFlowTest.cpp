@@ -51,16 +51,14 @@ TEST(HudFlowTest, TheOpeningSequenceFillsTheBriefingArmsTheCounterAndStartsPlay)
             EXPECT_EQ(detail.size(), 1u) << "shown whole";
         }
 
-        // 0.6 s in: the level-start cue; the analytics wrapper, once it is in the game,
-        // sends "levelstart".
+        // 0.6 s in: the level-start cue, and "levelstart" through the mobile analytics wrapper.
         const int cue = run.IndexOf("sound", {{"source", "HUD/Sounds"}});
         ASSERT_GE(cue, 0) << run.Dump();
         EXPECT_EQ(FieldText(run.trace()[cue], "clip").rfind("level_start_", 0), 0u);
         EXPECT_NEAR(TimeOf(run.trace()[cue]), 0.6, 0.02);
-        if (ClassRegistry::Get().Find("MobileAnalyticsManager")) {
-            EXPECT_NE(run.First("analytics", {{"name", "levelstart"}}), nullptr)
-                << "the mission started straight in needs the analytics wrapper the splash leaves";
-        }
+        const auto* levelstart = run.First("analytics", {{"service", "mobile"}, {"name", "levelstart"}});
+        ASSERT_NE(levelstart, nullptr) << "the mission started straight in needs the analytics wrapper the splash leaves";
+        EXPECT_NEAR(TimeOf(*levelstart), 0.6, 0.02);
 
         // The start button: the briefing goes with the start sound, the controls come 0.5 s
         // later, with the pause button (not the tutorial) and the magazine read-out.

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/DamageManager.h"
-#include "core/AnalyticCounters.h"
+#include "analytics/AnalyticScript.h"
 #include "core/StoredKeys.h"
 #include "mission/EnemyCounter.h"
 #include "platform/animation/Animator.h"
@@ -106,7 +106,7 @@ TEST_F(RifleShotTest, ASecondShotWithinTheFireRateDoesNothing) {
     Advance(0.25f);
     g->Shoot();
     EXPECT_EQ(g->bullets_fired, 2);
-    EXPECT_EQ(MissionStats::numberOfBulletsFired, 2);
+    EXPECT_EQ(AnalyticScript::numberOfBulletsFired, 2);
     Frames(1);
     EXPECT_EQ(trace.Count("sound", {{"clip", "shot"}}), 2u);
 }

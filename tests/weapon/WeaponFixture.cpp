@@ -2,7 +2,7 @@
 
 #include "actors/DamageManager.h"
 #include "arsenal/GlobalManager.h"
-#include "core/AnalyticCounters.h"
+#include "analytics/AnalyticScript.h"
 #include "mission/EnemyCounter.h"
 #include "platform/object/World.h"
 #include "platform/scene/ContentLibrary.h"
@@ -17,7 +17,7 @@ WeaponTest::WeaponTest() {
     Gun::Active = true;
     Gun::Var1 = Gun::dummyVar = 0;
     Gun::HeadshotCounter = Gun::BodyShotCounter = Gun::running_killing_counter = 0;
-    ResetMissionStats();
+    AnalyticScript::ResetAll();
 
     chosen.gunIndex = 0;
     chosen.gunName = "Test Rifle";

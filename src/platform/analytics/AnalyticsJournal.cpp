@@ -1,7 +1,7 @@
 #include "platform/analytics/AnalyticsJournal.h"
 
 #include <cmath>
-#include <system_error>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -52,25 +52,21 @@ void AnalyticsJournal::WriteUserProperty(const std::string& name, const std::str
     WriteLine(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
-void AnalyticsJournal::WriteLine(const std::string& line) {
-    if (failed_ || !Open()) return;
-    out_ << line << '\n';
-    out_.flush();
-    if (!out_) {
-        failed_ = true;
-        if (Engine::Current()) Log("analytics: could not write " + file_.string());
-    }
+void AnalyticsJournal::WriteLine(std::string line) {
+    ReportFailure();
+    if (!writer_) writer_ = std::make_unique<JournalWriter>(file_);
+    writer_->Append(std::move(line));
 }
 
-bool AnalyticsJournal::Open() {
-    if (out_.is_open()) return true;
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
-    out_.open(file_, std::ios::out | std::ios::app);
-    if (out_.is_open()) return true;
-    failed_ = true;
-    if (Engine::Current()) Log("analytics: could not open " + file_.string());
-    return false;
+void AnalyticsJournal::Flush() {
+    if (writer_) writer_->Flush();
+    ReportFailure();
+}
+
+void AnalyticsJournal::ReportFailure() {
+    if (!writer_) return;
+    if (std::optional<std::string> failure = writer_->TakeFailure(); failure && Engine::Current())
+        Log("analytics: " + *failure + "; the journal keeps nothing more");
 }
 
 }  // namespace sniper

@@ -1,13 +1,18 @@
 #pragma once
-// The file an analytics service keeps of what it sent: one JSON object per line, appended
-// and flushed as each event goes out, so a crash loses nothing already sent. Opened at the
-// first write; a journal without a file writes nothing. Main thread only.
+// The file an analytics service keeps of what it sent: one JSON object per line. The line
+// is made on the main thread (stamped with the frame and the clocks) and written by a
+// thread of the journal's own, started at the first line, which appends and flushes as
+// lines arrive: a slow or broken disk never holds up a frame. A file that cannot be
+// written is reported once as a log line and the journal writes nothing more. A journal
+// without a file writes nothing. Main thread only.
 
+#include <cstddef>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 
 #include "platform/analytics/AnalyticsParams.h"
+#include "platform/analytics/JournalWriter.h"
 
 namespace sniper {
 
@@ -22,14 +27,18 @@ public:
     void WriteUserProperty(const std::string& name, const std::string& value);
 
     const std::filesystem::path& file() const { return file_; }
+    /// Waits until every line so far is on disk (or dropped). For tests and tools.
+    void Flush();
+    /// Lines that never reached the file.
+    std::size_t droppedCount() const { return writer_ ? writer_->droppedCount() : 0; }
+    /// Logs, once, that the file could not be written (called at each frame's end).
+    void ReportFailure();
 
 private:
-    void WriteLine(const std::string& line);
-    bool Open();
+    void WriteLine(std::string line);
 
     std::filesystem::path file_;
-    std::ofstream out_;
-    bool failed_ = false;  ///< reported once; later writes are skipped
+    std::unique_ptr<JournalWriter> writer_;  ///< made at the first line
 };
 
 }  // namespace sniper

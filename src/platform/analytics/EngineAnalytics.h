@@ -1,8 +1,8 @@
 #pragma once
 // The engine vendor's analytics service: named custom events with up to ten parameters.
 // Each event sent is reported to the trace ("analytics", service "engine", name, params)
-// and appended to <dataDir>/analytics/engine.jsonl. Rejected events go nowhere; the
-// result says why. Main thread only.
+// and appended to <dataDir>/analytics/engine.jsonl by the journal's own writer thread.
+// Rejected events go nowhere; the result says why. Main thread only.
 //
 // Game code reaches it through `EngineAnalytics::Send`, which answers NotInitialized
 // (and does nothing else) when the service is not installed.
@@ -39,6 +39,10 @@ public:
     bool enabled() const { return enabled_; }
     /// Events sent (answered Ok) since the service was made.
     std::size_t sentCount() const { return sent_; }
+    /// Waits until the journal has written every event so far (tests and tools; the game never waits).
+    void FlushJournal() { journal_.Flush(); }
+    /// Reports a journal that could not be written.
+    void OnFrameEnd() override { journal_.ReportFailure(); }
     /// The journal file; empty when none is kept.
     const std::filesystem::path& journalFile() const { return journal_.file(); }
 

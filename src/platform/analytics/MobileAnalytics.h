@@ -6,7 +6,8 @@
 // `maxQueued`, later ones dropped) and go out in order once a check finds the SDK
 // Available. Events logged while collection is switched off are dropped.
 // Each event that goes out is reported to the trace ("analytics", service "mobile", name,
-// params) and appended to <dataDir>/analytics/mobile.jsonl. A user property goes out as
+// params) and appended to <dataDir>/analytics/mobile.jsonl (by the journal's own writer
+// thread, so the disk never holds up a frame). A user property goes out as
 // the trace event "analytics" with service "mobile", name "user_property" and params
 // {property name: value}, and as the journal line {"user_property":..,"value":..}.
 //
@@ -76,6 +77,10 @@ public:
     std::size_t queuedCount() const { return queue_.size(); }
     /// Events and properties refused (invalid, collection off, queue full) since the start.
     std::size_t droppedCount() const { return dropped_; }
+    /// Waits until the journal has written every event so far (tests and tools; the game never waits).
+    void FlushJournal() { journal_.Flush(); }
+    /// Reports a journal that could not be written.
+    void OnFrameEnd() override { journal_.ReportFailure(); }
     const std::filesystem::path& journalFile() const { return journal_.file(); }
 
 private:

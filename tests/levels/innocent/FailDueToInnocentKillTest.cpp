@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/DamageManager.h"
-#include "core/AnalyticCounters.h"
+#include "analytics/AnalyticScript.h"
 #include "core/StoredKeys.h"
 #include "core/mode_selection_script.h"
 #include "levels/FailDueToInnocentKill.h"
@@ -68,7 +68,7 @@ protected:
         mode_selection_script::game_mode_number = mode_selection_script::kCampaign;
         Prefs().SetInt(keys::tutorial_level, 1);
         Prefs().SetInt(keys::GameStates, 4);
-        AnalyticCounters::totalNumberOfFailed = 0;
+        AnalyticScript::totalNumberOfFailed = 0;
         ASSERT_TRUE(Load(kMission));
         ASSERT_TRUE(Load(kHud));
         Frames(1);
@@ -121,7 +121,7 @@ TEST_F(FailDueToInnocentKillTest, ItFailsOnceHoweverLongTheBodyLies) {
     Advance(1.0f);
     innocent->hp = -50;  // a script may push a dead actor further down
     Advance(3.0f);
-    EXPECT_EQ(AnalyticCounters::totalNumberOfFailed, 1);
+    EXPECT_EQ(AnalyticScript::totalNumberOfFailed, 1);
     EXPECT_EQ(InnocentSounds(), 1u);
 }
 

@@ -8,7 +8,7 @@
 
 #include "actors/Behaviour_AI.h"
 #include "actors/DamageManager.h"
-#include "core/AnalyticCounters.h"
+#include "analytics/AnalyticScript.h"
 #include "core/StoredKeys.h"
 #include "core/mode_selection_script.h"
 #include "mission/EnemyCounter.h"
@@ -61,7 +61,7 @@ protected:
         Prefs().SetInt(keys::GameStates, 4);
         Gun::Active = true;
         Gun::Var1 = Gun::dummyVar = 0;
-        AnalyticCounters::totalNumberOfFailed = 0;
+        AnalyticScript::totalNumberOfFailed = 0;
     }
 
     /// The mission with `actors` (from Actor()) and `more` children; `targets` to kill.
@@ -88,7 +88,7 @@ protected:
         EnemyCounter::instance->SetTotalEnemies(n);
         Frames(1);
     }
-    int Fails() const { return AnalyticCounters::totalNumberOfFailed; }
+    int Fails() const { return AnalyticScript::totalNumberOfFailed; }
     std::size_t Lost() const { return trace.Count("result", {{"value", "lost"}}); }
 
 private:

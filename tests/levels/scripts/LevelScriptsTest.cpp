@@ -144,7 +144,7 @@ TEST_F(Level26Test, WithOneTargetLeftAtTheMeetingThePairStaysAndEveryoneRuns) {
 TEST_F(LevelScriptTest, TheCountdownFailsAtZeroOnceAndStopsWhenTheLastTargetFalls) {
     for (bool lastKilled : {false, true}) {
         SCOPED_TRACE(lastKilled ? "last target killed" : "time out");
-        AnalyticCounters::totalNumberOfFailed = 0;
+        AnalyticScript::totalNumberOfFailed = 0;
         Roster("");
         Mission("", 1, "  - name: Script\n    components:\n      - Level36Work: { time: 5, TimeFlag: true }\n");
         auto* countdown = Part("Script")->GetComponent<Level36Work>();

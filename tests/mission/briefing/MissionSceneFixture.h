@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ads/_ads_manager.h"
-#include "core/AnalyticCounters.h"
+#include "analytics/AnalyticScript.h"
 #include "core/StoredKeys.h"
 #include "core/mode_selection_script.h"
 #include "frontend/MainMenu.h"
@@ -31,7 +31,7 @@ protected:
         Gun::Active = true;
         Gun::Var1 = Gun::dummyVar = 0;
         Gun::HeadshotCounter = Gun::BodyShotCounter = Gun::running_killing_counter = 0;
-        ResetMissionStats();
+        AnalyticScript::ResetAll();
     }
 
     /// The first-run defaults the splash writes before it sends a new player into the

@@ -162,7 +162,7 @@ TEST_F(GameStatTest, FailuresAreReportedWithTheNextCompletionAndThenStartAgainFr
     Prefs().SetInt(keys::level_complete, 3);
     StartMission();
     // Two failures shown by the HUD, then the mission is restarted and won.
-    MissionStats::totalNumberOfFailed = 2;
+    AnalyticScript::totalNumberOfFailed = 2;
     Referee().RestartFun();
     Frames(2);
     ASSERT_TRUE(GameStat::instance);
@@ -186,8 +186,8 @@ TEST_F(GameStatTest, TheLevelCompleteEventCarriesTheMissionStatistics) {
     StartMission(1);
     Advance(3.0f);
     // The briefing ended at this moment; twelve shots were fired since.
-    MissionStats::totalTimeTakenByLevel = static_cast<int>(std::trunc(Time::time()));
-    MissionStats::numberOfBulletsFired = 12;
+    AnalyticScript::totalTimeTakenByLevel = static_cast<int>(std::trunc(Time::time()));
+    AnalyticScript::numberOfBulletsFired = 12;
     Advance(20.0f);
     Referee().CompleteFun();
     Advance(1.1f);
@@ -196,17 +196,17 @@ TEST_F(GameStatTest, TheLevelCompleteEventCarriesTheMissionStatistics) {
     EXPECT_EQ(Params("Level_Complete_9_arcade"),
               (std::vector<std::string>{"level_index=9", "total_gun_purchased=3", "total_Time_Taken=21",
                                         "total_level_failed=0", "total_bullets_fired=12"}));
-    EXPECT_EQ(MissionStats::totalTimeTakenByLevel, 21);
+    EXPECT_EQ(AnalyticScript::totalTimeTakenByLevel, 21);
 }
 
 TEST_F(GameStatTest, AZombieWinMovesNoProgressAndSendsNoNumberedEvent) {
     StartMission(3);
-    MissionStats::totalNumberOfFailed = 1;
+    AnalyticScript::totalNumberOfFailed = 1;
     Referee().CompleteFun();
     Advance(1.5f);
     for (int mode = 0; mode < 3; ++mode) EXPECT_FALSE(Prefs().HasKey(keys::ProgressKey(mode)));
     EXPECT_EQ(trace.Count("analytics"), 0u);
-    EXPECT_EQ(MissionStats::totalNumberOfFailed, 0);
+    EXPECT_EQ(AnalyticScript::totalNumberOfFailed, 0);
 }
 
 TEST_F(GameStatTest, SkippingALevelMovesProgressOnAndOpensTheMenuOnTheLevelSelection) {

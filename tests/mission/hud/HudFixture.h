@@ -5,9 +5,9 @@
 #include <string>
 
 #include "../../core/SpineFixture.h"
-#include "HudStandIns.h"
-#include "actors/ComponentByName.h"
 #include "ads/_ads_manager.h"
+#include "analytics/MobileAnalyticsManager.h"
+#include "app/AnalyticsStartUp.h"
 #include "core/StoredKeys.h"
 #include "mission/EnemyCounter.h"
 #include "mission/GameStat.h"
@@ -68,12 +68,12 @@ protected:
             yaml += "  - name: Target" + std::to_string(i) + "\n    components: [ {DamageManager: {hp: 100}} ]\n";
         GameObject* m = Load(yaml);
         if (briefing) briefing->mylevel = m;
+        // The analytics wrapper as the splash leaves it: its SDK up.
         GameObject* wrapper = Load("name: Analytics\ncomponents: [ {MobileAnalyticsManager: {}} ]\n");
-#ifdef SNIPER_STANDIN_MOBILE_ANALYTICS
-        analytics = wrapper->GetComponent<MobileAnalyticsManager>();
-#else
-        (void)wrapper;
-#endif
+        MobileAnalyticsManager* analytics = wrapper->GetComponent<MobileAnalyticsManager>();
+        analytics->Initilize();
+        app::WaitForAnalyticsCheck(engine, *analytics);
+        EXPECT_TRUE(analytics->IsInitialized());
         return m;
     }
 
@@ -104,19 +104,8 @@ protected:
         return found.empty() ? -1.0 : found.front()->time;
     }
 
-    /// The "levelstart" events the HUD sent through the mobile analytics wrapper: the
-    /// stand-in's record while the wrapper is not built, else what reached the service.
-    size_t LevelStartsSent() {
-#ifdef SNIPER_STANDIN_MOBILE_ANALYTICS
-        return static_cast<size_t>(std::count(analytics->sent.begin(), analytics->sent.end(), "levelstart"));
-#else
-        return trace.Count("analytics", {{"service", "mobile"}, {"name", "levelstart"}});
-#endif
-    }
-
-#ifdef SNIPER_STANDIN_MOBILE_ANALYTICS
-    MobileAnalyticsManager* analytics = nullptr;
-#endif
+    /// The "levelstart" events the HUD sent through the mobile analytics wrapper.
+    size_t LevelStartsSent() { return trace.Count("analytics", {{"service", "mobile"}, {"name", "levelstart"}}); }
 };
 
 }  // namespace sniper::test

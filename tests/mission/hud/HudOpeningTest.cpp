@@ -113,7 +113,7 @@ TEST_F(HudOpeningTest, StartingPlayHidesTheBriefingStartsTheActorsAndShowsTheCon
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FALSE(Find("HUD/BriefingPanel")->activeSelf());
     EXPECT_EQ(trace.Count("sound", {{"source", "HUD/Sounds/StartSoundEffect"}}), 1u);
-    EXPECT_EQ(AnalyticCounters::totalTimeTakenByLevel, 2);
+    EXPECT_EQ(AnalyticScript::totalTimeTakenByLevel, 2);
     EXPECT_FALSE(Find("/Mission/Props")->activeSelf());
     Advance(0.4f);
     EXPECT_FALSE(Shown("HUD/ControllerPanel"));

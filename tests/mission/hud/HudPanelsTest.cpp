@@ -183,13 +183,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, HudNextTest,
 
 TEST_F(HudPanelsTest, AFailureShowsItsReasonAndSoundThenThePanelThenItsButtons) {
     Playing();
-    AnalyticCounters::totalNumberOfFailed = 2;
+    AnalyticScript::totalNumberOfFailed = 2;
     GameStat::instance->MainFail();
 
     EXPECT_TRUE(Hud().isFailed);
     EXPECT_EQ(TextAt("HUD/FailPanel/FailReason")->text(), UIManager::kDefaultFailReason);
     EXPECT_EQ(trace.Count("sound", {{"source", "HUD/Sounds"}, {"clip", "level_failed"}}), 1u);
-    EXPECT_EQ(AnalyticCounters::totalNumberOfFailed, 3);
+    EXPECT_EQ(AnalyticScript::totalNumberOfFailed, 3);
     EXPECT_FALSE(Shown("HUD/ControllerPanel"));
     EXPECT_FALSE(Shown("HUD/FailPanel"));
 

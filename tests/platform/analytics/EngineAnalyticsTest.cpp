@@ -31,6 +31,7 @@ TEST_F(EngineAnalyticsTest, ASentEventReachesTheTraceAndOneJournalLineWithItsPar
     EXPECT_EQ(sent[0]->Field("params")->ToJson(),
               R"({"level_index":4,"total_Time_Taken":12,"ratio":0.3,"tutorial":false,"Weapon":"category_val"})");
 
+    EngineAnalytics::Get()->FlushJournal();
     auto lines = test::JournalLines(journal());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["event"], "Level_Complete_4_campaign");
@@ -45,6 +46,7 @@ TEST_F(EngineAnalyticsTest, AnEventWithoutParametersIsSentWithAnEmptyObject) {
     auto sent = trace.Find("analytics", {{"name", "show_rewarded3"}});
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->Field("params")->ToJson(), "{}");
+    EngineAnalytics::Get()->FlushJournal();
     EXPECT_EQ(test::JournalLines(journal()).at(0)["params"].dump(), "{}");
 }
 
@@ -80,6 +82,7 @@ TEST_F(EngineAnalyticsTest, ALaterRunAppendsToTheJournalInsteadOfReplacingIt) {
     }
     EngineAnalytics second(dir.Path());
     second.CustomEvent("Menu_enter", {{"start", 1}});
+    second.FlushJournal();
 
     auto lines = test::JournalLines(journal());
     ASSERT_EQ(lines.size(), 2u);

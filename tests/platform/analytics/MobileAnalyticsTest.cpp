@@ -91,6 +91,7 @@ TEST_F(MobileAnalyticsTest, EventsAndPropertiesQueuedBeforeInitialisationGoOutIn
     auto property = trace.Find("analytics", {{"name", "user_property"}});
     EXPECT_EQ(property.at(0)->Field("params")->ToJson(), R"({"sign_up_method":"Google"})");
 
+    sdk.FlushJournal();
     auto lines = test::JournalLines(dir.Path() / "analytics" / "mobile.jsonl");
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["event"], "app_open");
