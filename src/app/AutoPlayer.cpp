@@ -8,6 +8,7 @@
 #include "app/auto/ZombieTactics.h"
 #include "app/auto/Lead.h"
 #include "app/auto/LossCause.h"
+#include "app/auto/VehicleWatch.h"
 #include "core/StoredKeys.h"
 #include "mission/UIManager.h"
 #include "mission/mission_initial_work.h"
@@ -161,6 +162,7 @@ void AutoPlayer::ResetMission() {
     zoomedOutSince_ = scopeSince_ = briefingSince_ = -1;
     nextShotAt_ = releaseAt_ = 0;
     thumb_.Reset();
+    vehicles_.Reset();
     shots_ = 0;
     watched_.clear();
 }
@@ -239,24 +241,37 @@ bool AutoPlayer::HandleResult(UIManager& hud) {
 }
 
 void AutoPlayer::Play(UIManager& hud) {
+    vehicles_.Watch(Time::deltaTime());
     if (Zoom(hud)) return;  // zoom first; aim from the next frame on
     const Watched* chosen = CurrentTarget();
     Camera* cam = Camera::main();
-    if (!chosen || !cam) return;
+    if (!cam) return;
     const Vector3 eye = cam->transform()->position();
+    if (!chosen) {
+        // Nobody to shoot yet: a getaway car still driving is stopped first.
+        if (Collider* car = vehicles_.Driving()) {
+            if (TurnTo(*cam, vehicles_.AimPoint(*car, eye))) FireAtVehicle(hud, *car);
+        }
+        return;
+    }
     Vector3 wanted = AimPoint(*chosen, eye);
     if (Vector3 through; LineThroughTwo(through)) wanted = through;
+    if (TurnTo(*cam, wanted)) Fire(hud, *chosen->health);
+}
+
+bool AutoPlayer::TurnTo(Camera& cam, const Vector3& wanted) {
     // The thumb turns the view toward the point at its own pace, through the look controls
     // as the runner's "aim" does.
-    const Vector3 forward = cam->transform()->forward();
+    const Vector3 eye = cam.transform()->position();
+    const Vector3 forward = cam.transform()->forward();
     GameObject* marker = AimMarker(thumb_.Step(eye, forward, wanted, Time::unscaledDeltaTime()));
     if (CurrentInput().aimHandler) {
         CurrentInput().aimHandler(marker);
     } else {
-        cam->transform()->LookAt(marker->transform()->position());
+        cam.transform()->LookAt(marker->transform()->position());
     }
     thumb_.Track(math::Angle(forward, wanted - eye) <= autoplay::ThumbAim::kOnPoint, Time::time());
-    if (thumb_.Reacted(Time::time())) Fire(hud, *chosen->health);
+    return thumb_.Reacted(Time::time());
 }
 
 Vector3 AutoPlayer::AimPoint(const Watched& w, const Vector3& eye) const {
@@ -311,17 +326,25 @@ const AutoPlayer::Watched* AutoPlayer::CurrentTarget() const {
     return best;
 }
 
-void AutoPlayer::Fire(UIManager& hud, DamageManager& target) {
-    GameObject* fire = hud.fireBtn.get();
-    if (!Steady(hud) || !Shown(fire) || heldFire_ || Time::time() < nextShotAt_) return;
-    // Only when the centre of the view is on a target, so nobody else is in the way.
+bool AutoPlayer::ReadyToFire(UIManager& hud) {
+    return Steady(hud) && Shown(hud.fireBtn.get()) && !heldFire_ && Time::time() >= nextShotAt_;
+}
+
+bool AutoPlayer::CentreHit(RaycastHit& hit) const {
     Camera* cam = Camera::main();
-    if (!cam) return;
-    RaycastHit hit;
+    if (!cam) return false;
     const Transform* eye = cam->transform();
+    return Physics::Raycast(eye->position(), eye->forward(), hit, kRayLength, LayerMask::kDefaultRaycastLayers,
+                            false) &&
+           hit.transform;
+}
+
+void AutoPlayer::Fire(UIManager& hud, DamageManager& target) {
+    if (!ReadyToFire(hud)) return;
+    // Only when the centre of the view is on a target, so nobody else is in the way.
+    RaycastHit hit;
     const Watched* onTarget = nullptr;
-    if (Physics::Raycast(eye->position(), eye->forward(), hit, kRayLength, LayerMask::kDefaultRaycastLayers, false) &&
-        hit.transform) {
+    if (CentreHit(hit)) {
         for (const Watched& w : watched_)
             if (w.alive && w.health && IsWithin(hit.transform.get(), w.health->transform())) onTarget = &w;
     }
@@ -330,15 +353,28 @@ void AutoPlayer::Fire(UIManager& hud, DamageManager& target) {
         blockedSaid_ = true;
         return;
     }
+    const bool atHead = hit.transform->gameObject()->name() == kHeadBone;
+    PressFire(hud, "fire at " + onTarget->name + (atHead ? " (head)" : " (body)"));
+}
+
+void AutoPlayer::FireAtVehicle(UIManager& hud, const Collider& body) {
+    if (!ReadyToFire(hud)) return;
+    // Only when the first thing on the line is the car's body, not a person or its tank.
+    RaycastHit hit;
+    if (!CentreHit(hit) || hit.collider.get() != &body) return;
+    const Transform* car = body.transform()->parent() ? body.transform()->parent() : body.transform();
+    PressFire(hud, "fire at " + car->gameObject()->name() + " to stop it");
+}
+
+void AutoPlayer::PressFire(UIManager& hud, const std::string& line) {
     blockedSaid_ = false;
     ++shots_;
-    const bool atHead = hit.transform->gameObject()->name() == kHeadBone;
-    Say("fire at " + onTarget->name + (atHead ? " (head)" : " (body)"));
+    Say(line);
     thumb_.Reset();  // the next shot waits for its own reaction
-    heldFire_ = Ref<GameObject>(fire);
+    heldFire_ = hud.fireBtn;
     releaseAt_ = Time::realtimeSinceStartup() + kFireHoldSeconds;
     nextShotAt_ = Time::time() + kShotInterval;
-    Deliver(fire, Input::Press);
+    Deliver(hud.fireBtn.get(), Input::Press);
 }
 
 bool AutoPlayer::LineThroughTwo(Vector3& point) const {

@@ -15,6 +15,8 @@
 //    has rested on that target for a reaction time and the scope has been up for a moment
 //    (the gun drops the scope while it works the bolt or reloads, and is not ready the
 //    instant the controls show). It never fires while anyone else is first on the line;
+//    while no target is in the scene yet, a getaway car of the roster that is still
+//    driving is shot in its body to stop it (app/auto/VehicleWatch.h);
 //  - the complete panel's Next shows: press it; the fail panel's Restart shows: press it
 //    (a few times per mission at most).
 // It reads the scene as a player sees it (what is shown, where the targets stand, whether
@@ -32,12 +34,16 @@
 #include "platform/object/Ref.h"
 #include "platform/scene/Reflection.h"
 #include "app/auto/ThumbAim.h"
+#include "app/auto/VehicleWatch.h"
 
 namespace sniper {
 
+class Camera;
+class Collider;
 class DamageManager;
 class GameObject;
 class UIManager;
+struct RaycastHit;
 
 class AutoPlayer : public Component {
 public:
@@ -93,7 +99,16 @@ private:
     bool LineThroughTwo(Vector3& point) const;
     /// The marker the look controls are turned to when aiming at a point.
     GameObject* AimMarker(const Vector3& point);
+    /// Turns the view a thumb's step toward `wanted`; true once it has rested there for the
+    /// reaction time.
+    bool TurnTo(Camera& cam, const Vector3& wanted);
     void Fire(UIManager& hud, DamageManager& target);
+    /// A shot into a driving car's body, to stop it (app/auto/VehicleWatch.h).
+    void FireAtVehicle(UIManager& hud, const Collider& body);
+    bool ReadyToFire(UIManager& hud);
+    /// What the centre of the view rests on first.
+    bool CentreHit(RaycastHit& hit) const;
+    void PressFire(UIManager& hud, const std::string& line);
     void ReleaseFire();
     /// Whether the view has been through the scope for `kSteadySeconds`.
     bool Steady(UIManager& hud);
@@ -109,6 +124,7 @@ private:
     double releaseAt_ = 0;
     double briefingSince_ = -1;  // real time the briefing was first seen
     autoplay::ThumbAim thumb_;
+    autoplay::VehicleWatch vehicles_;
     Ref<GameObject> heldFire_;
     Ref<GameObject> marker_;
     int shots_ = 0;
