@@ -2,10 +2,13 @@
 // the mission start (its scene load and the store's keys), the first frame (the briefing
 // puts the mission in) and the worst frame of 40 simulated seconds, each in wall time.
 //
-// range(1) 1 plays the mission once untimed first, as a campaign played in one program
-// meets it the second time (its content parsed, its navigation mesh built); 2 the same,
-// then forgets what the process holds, as a new run on a data directory that played the
-// mission before meets it (its navigation tiles in the directory, its content unparsed).
+// range(1) 0 plays it as a brand-new install meets it (an empty data directory, the
+// content's trees and tiles as baked beside it); 1 plays the mission once untimed first,
+// as a campaign played in one program meets it the second time (its content parsed, its
+// navigation mesh built); 2 the same, then forgets what the process holds, as a new run on
+// a data directory that played the mission before meets it (its navigation tiles in the
+// directory, its content unparsed); 3 as 0 without the baked content (everything parsed
+// and built while the player waits).
 //
 // Budgets, on one core (run it under `taskset -c 0`): no frame over 2 ms, the first one
 // included, and the mission start under 10 ms. Frames are timed in the process's CPU time
@@ -68,7 +71,7 @@ struct MissionFrames {
 
 // One whole run of campaign mission `number` from a fresh store, as `sniper run --mission
 // campaign:N --auto` plays it.
-bool PlayMission(int number, const fs::path& dataDir, MissionFrames& out, std::string& error) {
+bool PlayMission(int number, const fs::path& dataDir, bool baked, MissionFrames& out, std::string& error) {
     // A fresh store; the content trees and navigation tiles the directory keeps stay.
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dataDir, ec))
@@ -79,10 +82,12 @@ bool PlayMission(int number, const fs::path& dataDir, MissionFrames& out, std::s
     engineOptions.contentDir = SNIPER_CONTENT_DIR;
     engineOptions.seed = 1;
     engineOptions.store = StoredSettings::OpenFile(app::StoreFile(dataDir), [](const std::string&) {});
-    Engine engine(std::move(engineOptions));
     app::ServiceOptions services;
     services.dataDir = dataDir;
     services.headless = true;
+    if (!baked) services.bakedDir = fs::path();
+    app::UseContentCaches(services);
+    Engine engine(std::move(engineOptions));
     app::InstallPlatformServices(engine, services);
     const auto start = Clock::now();
     if (!app::Hooks().startMission(engine, "campaign", number, error)) return false;
@@ -112,10 +117,10 @@ void BM_CampaignMissionFrames(benchmark::State& state) {
         return;
     }
     const fs::path dir = MakeTempDir();
-    if (state.range(1) != 0) {
+    if (state.range(1) == 1 || state.range(1) == 2) {
         MissionFrames ignored;
         std::string error;
-        if (!PlayMission(number, dir / "data", ignored, error)) {
+        if (!PlayMission(number, dir / "data", true, ignored, error)) {
             state.SkipWithError(error.c_str());
             return;
         }
@@ -131,7 +136,7 @@ void BM_CampaignMissionFrames(benchmark::State& state) {
     for (auto _ : state) {
         MissionFrames m;
         std::string error;
-        if (!PlayMission(number, dir / "data", m, error)) {
+        if (!PlayMission(number, dir / "data", state.range(1) != 3, m, error)) {
             state.SkipWithError(error.c_str());
             break;
         }
@@ -151,7 +156,7 @@ void BM_CampaignMissionFrames(benchmark::State& state) {
     state.counters["worst_at"] = worst.worstFrame;
     state.counters["mean_frame_ms"] = worst.frames ? worst.totalMs / worst.frames : 0;
 }
-BENCHMARK(BM_CampaignMissionFrames)->ArgsProduct({benchmark::CreateDenseRange(1, 8, 1), {0, 1, 2}})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CampaignMissionFrames)->ArgsProduct({benchmark::CreateDenseRange(1, 35, 1), {0, 1, 2, 3}})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sniper

@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/ContentBake.h"
 #include "app/FrontEnds.h"
 #include "app/PrefsCommand.h"
 #include "app/Runner.h"
@@ -166,6 +167,13 @@ int Main(int argc, char** argv) {
     auto* checkCmd = contentCmd->add_subcommand("check", "Load every content file and report every error");
     checkCmd->add_option("--content", contentDir, "The content directory (default: the one built with)");
     checkCmd->callback([&] { exitCode = ContentCheck(contentDir); });
+    BakeOptions bake;
+    auto* bakeCmd = contentCmd->add_subcommand(
+        "bake", "Prepare the parsed content and every mission's navigation tiles to ship beside the content");
+    bakeCmd->add_option("--content", bake.contentDir, "The content directory (default: the one built with)");
+    bakeCmd->add_option("--out", bake.out, "Where to write them (default: where this build reads them)");
+    bakeCmd->add_option("--mission", bake.missions, "Only these missions' tiles, MODE:N (default: every mission)");
+    bakeCmd->callback([&] { exitCode = BakeContent(bake, std::cout, std::cerr); });
 
     try {
         root.parse(argc, argv);

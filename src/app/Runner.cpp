@@ -303,6 +303,10 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
         return kRunStoreUnavailable;
     }
 
+    ServiceOptions services;
+    services.dataDir = dataDir;
+    services.bakedDir = options.bakedDir;
+    UseContentCaches(services);  // before the engine reads its build order
     Engine engine(std::move(engineOptions));
     if (calendar) Time::SetNow(*calendar);  // the calendar the daily rewards and day counter read
     const auto format = options.format;
@@ -317,8 +321,6 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
     }
     for (const auto& m : storeReports) Log("store: " + m);
 
-    ServiceOptions services;
-    services.dataDir = dataDir;
     services.memoryMb = options.memoryMb;
     services.offline = options.offline;
     services.ads = *adSettings;

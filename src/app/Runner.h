@@ -29,6 +29,8 @@ struct RunOptions {
     std::string now;                    ///< "YYYY-MM-DD HH:MM:SS" local: the calendar at launch; empty: the machine's
     FrameDriver* driver = nullptr;      ///< a window or picture taker; none: headless
     bool career = false;                ///< --career: the automatic player plays on through the menu
+    /// What `sniper content bake` prepared; unset: the build's; empty: none (the bake itself).
+    std::optional<std::filesystem::path> bakedDir;
 };
 
 /// Exit codes of a run.

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioService.h"
 #include "platform/camera/CameraService.h"
 #include "platform/engine/Engine.h"
+#include "platform/navigation/NavTileCache.h"
 #include "platform/navigation/NavigationService.h"
 #include "platform/os/OperatingSystem.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -14,13 +15,36 @@
 
 namespace sniper::app {
 
+std::filesystem::path DefaultBakedDir() { return SNIPER_BAKED_DIR; }
+
+namespace {
+
+std::filesystem::path BakedPart(const ServiceOptions& options, const char* part) {
+    const std::filesystem::path baked = options.bakedDir.value_or(DefaultBakedDir());
+    return baked.empty() ? baked : baked / part;
+}
+
+std::filesystem::path NavCacheDir(const ServiceOptions& options) {
+    return options.dataDir.empty() ? std::filesystem::path() : options.dataDir / "navmesh-cache";
+}
+
+}  // namespace
+
+// Under the data directory's caches, read-only, what the content was shipped with.
+void UseContentCaches(const ServiceOptions& options) {
+    ParsedContentCache::UseDirectory(options.dataDir.empty() ? std::filesystem::path() : options.dataDir / "content-cache");
+    ParsedContentCache::UseShipped(BakedPart(options, "content"));
+    NavTileCache::UseDirectory(NavCacheDir(options));
+    NavTileCache::UseShipped(BakedPart(options, "navmesh"));
+}
+
 void InstallPlatformServices(Engine& engine, const ServiceOptions& options) {
     // Frame order within steps 2, 5 and 7 follows this order: physics before navigation
     // before animation; UI last so that it sees the frame's final activity.
     // Content trees and navigation tiles are kept in the data directory between runs.
-    ParsedContentCache::UseDirectory(options.dataDir.empty() ? std::filesystem::path() : options.dataDir / "content-cache");
+    UseContentCaches(options);
     InstallPhysics(engine);
-    InstallNavigation(engine, options.dataDir.empty() ? std::filesystem::path() : options.dataDir / "navmesh-cache");
+    InstallNavigation(engine, NavCacheDir(options), BakedPart(options, "navmesh"));
     InstallAnimation(engine);
     InstallAudio(engine);
     InstallCamera(engine);

@@ -1,10 +1,12 @@
 #include "platform/navigation/NavTileCache.h"
 
+#include "platform/scene/CacheFiles.h"
+
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <system_error>
 
 #include <unistd.h>
@@ -24,6 +26,7 @@ struct Cache {
     std::size_t bytes = 0;
     std::map<std::string, std::shared_ptr<const NavTileCache::Tile>> tiles;  // by build input
     fs::path dir;
+    fs::path shipped;
     NavTileCache::Counts counts;
 };
 
@@ -43,41 +46,36 @@ void Hold(Cache& cache, const std::string& key, std::shared_ptr<const NavTileCac
     cache.bytes += key.size() + tile->data.size();
 }
 
-std::uint64_t Fnv1a(const std::string& bytes) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
-    return h;
-}
-
 fs::path FileFor(const fs::path& dir, const std::string& key) {
     char name[32];
-    std::snprintf(name, sizeof name, "%016llx.tile", static_cast<unsigned long long>(Fnv1a(key)));
+    std::snprintf(name, sizeof name, "%016llx.tile", static_cast<unsigned long long>(cachefiles::Hash(key)));
     return dir / name;
 }
 
 // A file holds: the key's length (8 bytes), the key, a walkable flag byte, the data's
 // length and checksum (8 bytes each), the data. A file cut short or changed reads as none.
 std::shared_ptr<const NavTileCache::Tile> ReadFile(const fs::path& file, std::string& stored) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
+    std::string bytes;
+    if (!cachefiles::ReadWhole(file, bytes)) return nullptr;
+    std::size_t at = 0;
+    auto take = [&](void* out, std::size_t size) {
+        if (bytes.size() - at < size) return false;
+        std::memcpy(out, bytes.data() + at, size);
+        at += size;
+        return true;
+    };
     std::uint64_t keySize = 0;
-    std::error_code ec;
-    const auto fileSize = fs::file_size(file, ec);
-    if (ec || !in.read(reinterpret_cast<char*>(&keySize), sizeof keySize) || keySize > fileSize) return nullptr;
-    stored.assign(keySize, '\0');
-    if (!in.read(stored.data(), static_cast<std::streamsize>(stored.size()))) return nullptr;
+    if (!take(&keySize, sizeof keySize) || keySize > bytes.size() - at) return nullptr;
+    stored.assign(bytes, at, keySize);
+    at += keySize;
     char walkable = 0;
     std::uint64_t dataSize = 0, checksum = 0;
-    if (!in.read(&walkable, 1) || !in.read(reinterpret_cast<char*>(&dataSize), sizeof dataSize) ||
-        !in.read(reinterpret_cast<char*>(&checksum), sizeof checksum))
-        return nullptr;
-    std::ostringstream rest;
-    rest << in.rdbuf();
-    const std::string bytes = std::move(rest).str();
-    if (bytes.size() != dataSize || Fnv1a(bytes) != checksum || (walkable != 0) == bytes.empty()) return nullptr;
+    if (!take(&walkable, 1) || !take(&dataSize, sizeof dataSize) || !take(&checksum, sizeof checksum)) return nullptr;
+    const std::string_view data(bytes.data() + at, bytes.size() - at);
+    if (data.size() != dataSize || cachefiles::Hash(data) != checksum || (walkable != 0) == data.empty()) return nullptr;
     auto tile = std::make_shared<NavTileCache::Tile>();
     tile->walkable = walkable != 0;
-    tile->data.assign(bytes.begin(), bytes.end());
+    tile->data.assign(data.begin(), data.end());
     return tile;
 }
 
@@ -91,7 +89,7 @@ void WriteFile(const fs::path& file, const std::string& key, const NavTileCache:
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         if (!out) return;
         const std::string data(tile.data.begin(), tile.data.end());
-        const std::uint64_t keySize = key.size(), dataSize = data.size(), checksum = Fnv1a(data);
+        const std::uint64_t keySize = key.size(), dataSize = data.size(), checksum = cachefiles::Hash(data);
         const char walkable = tile.walkable ? 1 : 0;
         out.write(reinterpret_cast<const char*>(&keySize), sizeof keySize);
         out.write(key.data(), static_cast<std::streamsize>(key.size()));
@@ -127,9 +125,24 @@ void NavTileCache::UseDirectory(const fs::path& dir) {
     }
 }
 
+void NavTileCache::UseShipped(const fs::path& dir) {
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    cache.shipped = dir;
+}
+
+namespace {
+std::shared_ptr<const NavTileCache::Tile> ReadKeyed(const fs::path& dir, const std::string& key) {
+    if (dir.empty()) return nullptr;
+    std::string stored;
+    auto tile = ReadFile(FileFor(dir, key), stored);
+    return stored == key ? tile : nullptr;
+}
+}  // namespace
+
 std::shared_ptr<const NavTileCache::Tile> NavTileCache::Find(const std::string& key) {
     Cache& cache = TheCache();
-    fs::path dir;
+    fs::path dir, shipped;
     {
         std::lock_guard lock(cache.mutex);
         if (auto it = cache.tiles.find(key); it != cache.tiles.end()) {
@@ -137,10 +150,10 @@ std::shared_ptr<const NavTileCache::Tile> NavTileCache::Find(const std::string& 
             return it->second;
         }
         dir = cache.dir;
+        shipped = cache.shipped;
     }
-    std::string stored;
-    auto tile = dir.empty() ? nullptr : ReadFile(FileFor(dir, key), stored);
-    if (stored != key) tile = nullptr;
+    auto tile = ReadKeyed(dir, key);
+    if (!tile) tile = ReadKeyed(shipped, key);
     std::lock_guard lock(cache.mutex);
     if (!tile) {
         ++cache.counts.missed;

@@ -4,7 +4,9 @@
 // voxelised once per geometry: a mission started again, or another mission whose geometry
 // leaves a tile as it was, takes the tile as built before. A tile is found by its whole
 // build input (settings, bounds, the triangles and obstacles reaching into it), compared
-// byte for byte, so a changed geometry never picks up a stale tile.
+// byte for byte, so a changed geometry never picks up a stale tile. Tiles shipped beside
+// the content (prepared by `sniper content bake`) are a read-only layer under the data
+// directory's: a brand-new install finds the missions' tiles built already.
 
 #include <cstdint>
 #include <filesystem>
@@ -24,6 +26,8 @@ public:
 
     /// Keeps tiles in `dir` as well from now on (created when needed); empty: memory only.
     static void UseDirectory(const std::filesystem::path& dir);
+    /// Takes tiles from `dir` too (read when looked up, never written); empty: none.
+    static void UseShipped(const std::filesystem::path& dir);
     /// The tile built from `key` earlier (in the process or the directory), or nullptr.
     static std::shared_ptr<const Tile> Find(const std::string& key);
     /// Keeps the tile built from `key`.

@@ -144,8 +144,9 @@ void NavigationService::Unregister(NavMeshObstacle* obstacle) {
     MarkDirty();
 }
 
-void InstallNavigation(Engine& engine, const std::filesystem::path& cacheDir) {
+void InstallNavigation(Engine& engine, const std::filesystem::path& cacheDir, const std::filesystem::path& shippedDir) {
     NavTileCache::UseDirectory(cacheDir);
+    NavTileCache::UseShipped(shippedDir);
     engine.AddService(std::make_unique<NavigationService>());
 }
 

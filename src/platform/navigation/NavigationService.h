@@ -74,7 +74,9 @@ private:
 };
 
 /// Adds the navigation service to `engine`. Tiles built are kept in `cacheDir` too when
-/// given (and read from it), so that the next run on the same geometry builds none.
-void InstallNavigation(Engine& engine, const std::filesystem::path& cacheDir = {});
+/// given (and read from it), so that the next run on the same geometry builds none; tiles
+/// shipped in `shippedDir` are taken as well (never written there).
+void InstallNavigation(Engine& engine, const std::filesystem::path& cacheDir = {},
+                       const std::filesystem::path& shippedDir = {});
 
 }  // namespace sniper

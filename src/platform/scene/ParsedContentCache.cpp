@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "platform/scene/CacheFiles.h"
 #include "platform/scene/ContentLibrary.h"
 
 namespace sniper {
@@ -26,6 +27,8 @@ struct Cache {
     std::mutex mutex;
     std::map<std::string, Entry> files;  // by the file's path as given
     std::filesystem::path dir;           // where trees are kept between runs, if anywhere
+    std::filesystem::path shipped;       // the trees shipped beside the content, if any
+    std::size_t parses = 0;
 };
 
 // --- trees kept in a directory ---------------------------------------------------------
@@ -95,25 +98,17 @@ struct Reader {
     }
 };
 
-std::uint64_t Fnv1a(const std::string& bytes) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
-    return h;
-}
-
 std::filesystem::path KeptFile(const std::filesystem::path& dir, const std::string& key) {
     char name[32];
-    std::snprintf(name, sizeof name, "%016llx.tree", static_cast<unsigned long long>(Fnv1a(key)));
+    std::snprintf(name, sizeof name, "%016llx.tree", static_cast<unsigned long long>(cachefiles::Hash(key)));
     return dir / name;
 }
-
-bool ReadAll(const std::filesystem::path& file, std::string& text);
 
 /// The kept file's path, text and tree; false when it is not a sound kept file.
 bool ReadKeptFile(const std::filesystem::path& file, std::string& key, std::string& text,
                   std::shared_ptr<ContentNode>& tree) {
     std::string bytes;
-    if (!ReadAll(file, bytes) || bytes.size() < sizeof kFormat || std::memcmp(bytes.data(), kFormat, sizeof kFormat))
+    if (!cachefiles::ReadWhole(file, bytes) || bytes.size() < sizeof kFormat || std::memcmp(bytes.data(), kFormat, sizeof kFormat))
         return false;
     Reader r{bytes, sizeof kFormat};
     if (!r.Text(key) || !r.Text(text)) return false;
@@ -129,8 +124,24 @@ std::shared_ptr<const ContentNode> ReadKept(const std::filesystem::path& file, c
     return tree;
 }
 
+// A shipped tree is named after the bytes it was parsed from (its file may be installed
+// anywhere) and taken only when they match.
+std::filesystem::path ShippedFile(const std::filesystem::path& dir, const std::string& text) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx.tree", static_cast<unsigned long long>(cachefiles::Hash(text)));
+    return dir / name;
+}
+
+std::shared_ptr<const ContentNode> ReadShipped(const std::filesystem::path& dir, const std::string& text) {
+    if (dir.empty()) return nullptr;
+    std::string keptKey, keptText;
+    std::shared_ptr<ContentNode> tree;
+    if (!ReadKeptFile(ShippedFile(dir, text), keptKey, keptText, tree) || keptText != text) return nullptr;
+    return tree;
+}
+
 // Written beside and renamed into place, so that a reader never sees half a file.
-void WriteKept(const std::filesystem::path& file, const std::string& key, const std::string& text,
+bool WriteKept(const std::filesystem::path& file, const std::string& key, const std::string& text,
                const ContentNode& tree) {
     std::string bytes(kFormat, sizeof kFormat);
     PutText(bytes, key);
@@ -142,16 +153,17 @@ void WriteKept(const std::filesystem::path& file, const std::string& key, const 
     part += "." + std::to_string(::getpid()) + ".part";
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (!out) return;
+        if (!out) return false;
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!out) {
             out.close();
             std::filesystem::remove(part, ec);
-            return;
+            return false;
         }
     }
     std::filesystem::rename(part, file, ec);
     if (ec) std::filesystem::remove(part, ec);
+    return !ec;
 }
 
 Cache& TheCache() {
@@ -161,38 +173,33 @@ Cache& TheCache() {
 
 }  // namespace
 
-namespace {
-bool ReadAll(const std::filesystem::path& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = std::move(s).str();
-    return true;
-}
-
-}  // namespace
 
 std::shared_ptr<const ContentNode> ParsedContentCache::Get(const std::filesystem::path& file,
                                                           const std::string& displayName,
                                                           std::vector<ContentError>& errors) {
     std::string text;
-    if (!ReadAll(file, text)) {
+    if (!cachefiles::ReadWhole(file, text)) {
         errors.push_back({displayName, 0, "", "cannot read the file"});
         return nullptr;
     }
     Cache& cache = TheCache();
     const std::string key = file.lexically_normal().string();
-    std::filesystem::path dir;
+    std::filesystem::path dir, shipped;
     {
         std::lock_guard lock(cache.mutex);
         if (auto it = cache.files.find(key); it != cache.files.end() && it->second.text == text)
             return it->second.tree;
         dir = cache.dir;
+        shipped = cache.shipped;
     }
     std::shared_ptr<const ContentNode> tree = dir.empty() ? nullptr : ReadKept(KeptFile(dir, key), key, text);
+    if (!tree) tree = ReadShipped(shipped, text);
     if (!tree) {
         tree = ContentLibrary::ParseText(text, displayName, errors);
+        {
+            std::lock_guard lock(cache.mutex);
+            ++cache.parses;
+        }
         if (!tree) return nullptr;
         if (!dir.empty()) WriteKept(KeptFile(dir, key), key, text, *tree);
     }
@@ -219,10 +226,38 @@ void ParsedContentCache::UseDirectory(const std::filesystem::path& dir) {
     }
 }
 
+void ParsedContentCache::UseShipped(const std::filesystem::path& dir) {
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    cache.shipped = dir;
+}
+
+bool ParsedContentCache::Ship(const std::filesystem::path& file, const std::string& displayName,
+                              const std::filesystem::path& dir, std::vector<ContentError>& errors) {
+    std::string text;
+    if (!cachefiles::ReadWhole(file, text)) {
+        errors.push_back({displayName, 0, "", "cannot read the file"});
+        return false;
+    }
+    auto tree = ContentLibrary::ParseText(text, displayName, errors);
+    if (!tree) return false;
+    if (!WriteKept(ShippedFile(dir, text), displayName, text, *tree)) {
+        errors.push_back({displayName, 0, "", "cannot write its tree to " + dir.string()});
+        return false;
+    }
+    return true;
+}
+
 void ParsedContentCache::Clear() {
     Cache& cache = TheCache();
     std::lock_guard lock(cache.mutex);
     cache.files.clear();
+}
+
+std::size_t ParsedContentCache::ParseCount() {
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    return cache.parses;
 }
 
 std::size_t ParsedContentCache::Size() {

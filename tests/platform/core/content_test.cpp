@@ -225,5 +225,43 @@ TEST(ParsedContentCacheTest, ADirectoryKeepsTreesForTheNextProcessAndIgnoresDama
     fs::remove_all(dir);
 }
 
+// Trees shipped beside the content are found by a file's bytes wherever the content is
+// installed, only read, and never taken for other bytes.
+TEST(ParsedContentCacheTest, ShippedTreesAreTakenByTheFilesBytesWhereverTheContentLives) {
+    const fs::path dir = fs::temp_directory_path() / ("sniper-shipped-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const fs::path built = dir / "built" / "Level.yaml", installed = dir / "installed" / "Level.yaml",
+                   shipped = dir / "shipped";
+    fs::create_directories(built.parent_path());
+    fs::create_directories(installed.parent_path());
+    const char* text = "template: Level\nobject:\n  name: L\n";
+    std::ofstream(built) << text;
+    std::ofstream(installed) << text;
+    std::vector<ContentError> errors;
+    ASSERT_TRUE(ParsedContentCache::Ship(built, "Level.yaml", shipped, errors));
+    ASSERT_TRUE(errors.empty());
+
+    ParsedContentCache::Clear();
+    ParsedContentCache::UseShipped(shipped);
+    const std::size_t parses = ParsedContentCache::ParseCount();
+    auto tree = ParsedContentCache::Get(installed, "Level.yaml", errors);
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->Get("object")->Get("name")->scalar, "L");
+    EXPECT_EQ(ParsedContentCache::ParseCount(), parses) << "taken as shipped, not parsed";
+
+    std::ofstream(installed) << "template: Level\nobject:\n  name: M\n";
+    auto edited = ParsedContentCache::Get(installed, "Level.yaml", errors);
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->Get("object")->Get("name")->scalar, "M") << "a shipped tree of other bytes is not taken";
+    EXPECT_EQ(ParsedContentCache::ParseCount(), parses + 1);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(shipped)) ++files;
+    EXPECT_EQ(files, 1u) << "nothing written beside the content";
+    EXPECT_TRUE(errors.empty());
+    ParsedContentCache::UseShipped({});
+    ParsedContentCache::Clear();
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace sniper::test

@@ -140,5 +140,35 @@ TEST_F(TileCacheTest, ADirectoryKeepsTilesForTheNextProcessAndIgnoresDamagedFile
     EXPECT_EQ(Walks(), walks);
 }
 
+TEST_F(TileCacheTest, ShippedTilesAreTakenAndNeverWritten) {
+    // Tiles kept by one run become the shipped set of the next, which keeps its own.
+    UseTempDirectory();
+    LoadScene("Yard");
+    const auto walks = Walks();
+    const fs::path shipped = dir;
+    std::size_t tiles = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(shipped)) ++tiles;
+    ASSERT_GT(tiles, 0u);
+    const fs::path own = dir.string() + "-own";
+    NavTileCache::Clear();
+    NavTileCache::UseDirectory(own);
+    NavTileCache::UseShipped(shipped);
+    const NavTileCache::Counts fromShipped = Rebuild();
+    EXPECT_EQ(fromShipped.missed, 0u);
+    EXPECT_EQ(Walks(), walks);
+    EXPECT_FALSE(fs::exists(own)) << "nothing built, nothing kept";
+
+    // A new wall: its tiles are built and kept in the run's own directory only.
+    Transform* wall = Find("Wall")->transform();
+    wall->SetPosition(wall->position() + Vector3(0.75f, 0, 0));
+    EXPECT_GT(Rebuild().missed, 0u);
+    std::size_t after = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(shipped)) ++after;
+    EXPECT_EQ(after, tiles);
+    EXPECT_FALSE(fs::is_empty(own));
+    NavTileCache::UseShipped({});
+    fs::remove_all(own);
+}
+
 }  // namespace
 }  // namespace sniper::test

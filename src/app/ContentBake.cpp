@@ -1,0 +1,143 @@
+#include "app/ContentBake.h"
+
+#include <algorithm>
+#include <ostream>
+#include <sstream>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "app/MissionStart.h"
+#include "app/Runner.h"
+#include "app/Services.h"
+#include "mission/mission_briefing_script.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/ContentLibrary.h"
+#include "platform/scene/ParsedContentCache.h"
+
+namespace sniper::app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Seconds the automatic player plays each mission for its tiles: past the end of the
+/// longest story mission, and of a zombie game run out of time.
+constexpr double kMissionSeconds = 120;
+constexpr double kZombieSeconds = 400;
+constexpr double kLaunchSeconds = 90;
+
+/// Every content file's tree in the shipped form, under `dir`.
+bool BakeTrees(const fs::path& contentDir, const fs::path& dir, int& count, std::ostream& err) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(contentDir, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".yaml") files.push_back(entry.path());
+    if (ec) {
+        err << "sniper content bake: cannot list " << contentDir.string() << ": " << ec.message() << '\n';
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    fs::create_directories(dir, ec);
+    bool ok = true;
+    for (const fs::path& file : files) {
+        std::vector<ContentError> errors;
+        if (ParsedContentCache::Ship(file, file.lexically_relative(contentDir).generic_string(), dir, errors)) {
+            ++count;
+            continue;
+        }
+        for (const auto& e : errors) err << e.ToString() << '\n';
+        ok = false;
+    }
+    return ok;
+}
+
+/// "MODE:N" for every mission of every mode whose template the content has.
+std::vector<std::string> EveryMission(const fs::path& contentDir) {
+    EngineOptions options;
+    options.contentDir = contentDir;
+    Engine engine(std::move(options));
+    std::vector<std::string> missions;
+    for (const char* name : {"campaign", "arcade", "brave", "zombie"}) {
+        const std::optional<MissionMode> mode = FindMissionMode(name);
+        if (!mode) continue;
+        for (int n = 1; n <= mode->missions; ++n)
+            if (engine.content().FindTemplate(mission_briefing_script::LevelTemplateName(mode->mode, n - 1)))
+                missions.push_back(std::string(name) + ":" + std::to_string(n));
+    }
+    return missions;
+}
+
+/// Empties the play directory but for the tiles it has gathered: each run starts as a
+/// new player's.
+void FreshPlayer(const fs::path& dataDir) {
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    for (const auto& entry : fs::directory_iterator(dataDir, ec))
+        if (entry.path().filename() != "navmesh-cache") fs::remove_all(entry.path(), ec);
+}
+
+/// Plays `mission` (empty: a launch) with the automatic player, gathering its tiles.
+void PlayForTiles(const fs::path& contentDir, const fs::path& dataDir, const std::string& mission, double seconds) {
+    FreshPlayer(dataDir);
+    RunOptions run;
+    run.dataDir = dataDir;
+    run.contentDir = contentDir;
+    run.mission = mission;
+    run.autoPlayer = true;
+    run.career = mission.empty();
+    run.trace = "";
+    run.bakedDir = fs::path();  // build every tile, so that each one reaches the directory
+    run.forSeconds = seconds > 0 ? seconds : mission.empty() ? kLaunchSeconds : mission.rfind("zombie", 0) == 0 ? kZombieSeconds : kMissionSeconds;
+    std::ostringstream quiet;
+    Run(run, quiet, quiet);
+}
+
+int MoveTiles(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    fs::create_directories(to, ec);
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(from, ec))
+        if (entry.path().extension() == ".tile") {
+            fs::rename(entry.path(), to / entry.path().filename(), ec);
+            if (!ec) ++count;
+        }
+    return count;
+}
+
+}  // namespace
+
+int BakeContent(const BakeOptions& options, std::ostream& out, std::ostream& err) {
+    const fs::path contentDir = options.contentDir.empty() ? fs::path(SNIPER_CONTENT_DIR) : options.contentDir;
+    const fs::path target = options.out.empty() ? DefaultBakedDir() : options.out;
+    // Prepared beside the target and swapped in whole.
+    fs::path work = target;
+    work += ".part-" + std::to_string(::getpid());
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    int trees = 0;
+    if (!BakeTrees(contentDir, work / "content", trees, err)) {
+        fs::remove_all(work, ec);
+        return 1;
+    }
+    std::vector<std::string> missions = options.missions;
+    const bool everything = missions.empty();
+    if (everything) missions = EveryMission(contentDir);
+    if (everything) PlayForTiles(contentDir, work / "play", "", options.seconds);
+    for (const std::string& mission : missions) PlayForTiles(contentDir, work / "play", mission, options.seconds);
+    const int tiles = MoveTiles(work / "play" / "navmesh-cache", work / "navmesh");
+    fs::remove_all(work / "play", ec);
+    fs::remove_all(target, ec);
+    fs::create_directories(target.parent_path(), ec);
+    fs::rename(work, target, ec);
+    if (ec) {
+        err << "sniper content bake: cannot write " << target.string() << ": " << ec.message() << '\n';
+        fs::remove_all(work, ec);
+        return 1;
+    }
+    out << "content bake: " << trees << " content files and " << tiles << " navigation tiles from "
+        << missions.size() << (missions.size() == 1 ? " mission" : " missions") << " in " << target.string() << '\n';
+    return 0;
+}
+
+}  // namespace sniper::app
