@@ -62,10 +62,10 @@ void WriteChoiceKeys(StoredSettings& store, const MissionMode& m, int index) {
 /// The objects the splash and the menu leave behind for every later scene: the ad facade
 /// (which works out the device tier when it wakes), the gun carrier and the analytics
 /// wrapper with its SDK up.
-void CreateRunLongObjects(Engine& engine) {
+void CreateRunLongObjects() {
     if (!_ads_manager::Instance()) CreateGameObject("AdsManager")->AddComponent<_ads_manager>();
     GlobalManager::Instance();
-    StartMobileAnalyticsAsAfterSplash(engine);
+    StartMobileAnalyticsAsAfterSplash();
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ bool StartMission(Engine& engine, const std::string& modeName, int number, std::
     WriteLaunchKeys(store);
     WriteChoiceKeys(store, *mode, index);
     mode_selection_script::game_mode_number = mode->mode;
-    CreateRunLongObjects(engine);
+    CreateRunLongObjects();
     if (!engine.scenes().LoadNow(mode->scene)) {
         error = std::string("the scene \"") + mode->scene + "\" failed to load (content errors are in the trace)";
         return false;

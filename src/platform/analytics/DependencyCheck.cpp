@@ -2,8 +2,7 @@
 
 namespace sniper {
 
-DependencyCheck::DependencyCheck(DependencyStatus result, std::chrono::milliseconds duration)
-    : result_(result), duration_(duration) {}
+DependencyCheck::DependencyCheck(DependencyStatus result) : result_(result) {}
 
 DependencyCheck::~DependencyCheck() {
     {
@@ -14,22 +13,25 @@ DependencyCheck::~DependencyCheck() {
     if (worker_.joinable()) worker_.join();
 }
 
-void DependencyCheck::Start(Dispatcher& dispatcher, Deliver deliver) {
-    // A previous check has already posted its result (the caller starts one at a time),
-    // so its thread is finishing and the join is brief.
-    if (worker_.joinable()) worker_.join();
-    worker_ = std::thread([this, &dispatcher, deliver = std::move(deliver)]() mutable {
-        Run(dispatcher, std::move(deliver));
-    });
+void DependencyCheck::Answer(Dispatcher& dispatcher, Deliver deliver) {
+    std::unique_lock lock(mutex_);
+    if (!worker_.joinable()) worker_ = std::thread([this] { Run(); });
+    dispatcher_ = &dispatcher;
+    pending_ = std::move(deliver);
+    wake_.notify_one();
+    posted_.wait(lock, [this] { return !pending_; });
 }
 
-void DependencyCheck::Run(Dispatcher& dispatcher, Deliver deliver) {
-    {
-        std::unique_lock lock(mutex_);
-        if (wake_.wait_for(lock, duration_, [this] { return stopping_; })) return;
+void DependencyCheck::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || pending_; });
+        if (stopping_) return;
+        const DependencyStatus status = result_;
+        dispatcher_->Post([deliver = std::move(pending_), status] { deliver(status); });
+        pending_ = nullptr;
+        posted_.notify_all();
     }
-    DependencyStatus status = result_;
-    dispatcher.Post([deliver = std::move(deliver), status] { deliver(status); });
 }
 
 }  // namespace sniper

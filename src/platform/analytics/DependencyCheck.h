@@ -1,10 +1,14 @@
 #pragma once
-// The mobile analytics SDK's dependency check: it runs on a thread of its own for
-// `duration` and finds `result`; the result is then posted to a main-thread dispatcher,
-// so whoever asked hears it on the main thread at the start of a later frame.
-// Destroying the check stops a check under way (nothing is posted) and joins its thread.
+// The mobile analytics SDK's dependency check. Its answer leaves from a thread of its own,
+// as a real SDK's callback would, and reaches whoever asked through the main-thread
+// dispatcher at the start of the next frame.
+//
+// How long the check takes is the SDK's business (MobileAnalytics counts it on the engine's
+// real clock); `Answer` only hands the answer over: it blocks until the check's thread has
+// posted it, so the frame in which an answer arrives depends on the simulated clock alone,
+// never on thread timing. Destroying the check joins its thread; an answer never handed
+// over is never posted.
 
-#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -19,23 +23,27 @@ class DependencyCheck {
 public:
     using Deliver = std::function<void(DependencyStatus)>;  ///< runs on the main thread
 
-    DependencyCheck(DependencyStatus result, std::chrono::milliseconds duration);
+    explicit DependencyCheck(DependencyStatus result);
     ~DependencyCheck();
     DependencyCheck(const DependencyCheck&) = delete;
     DependencyCheck& operator=(const DependencyCheck&) = delete;
 
-    /// Main thread. Starts one check; `dispatcher` must outlive this object.
-    void Start(Dispatcher& dispatcher, Deliver deliver);
+    /// Main thread: the check's thread posts `deliver(result)` to `dispatcher`; returns
+    /// once it has. `dispatcher` must outlive this object.
+    void Answer(Dispatcher& dispatcher, Deliver deliver);
+    DependencyStatus result() const { return result_; }
 
 private:
-    void Run(Dispatcher& dispatcher, Deliver deliver);
+    void Run();
 
     DependencyStatus result_;
-    std::chrono::milliseconds duration_;
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable posted_;
+    Dispatcher* dispatcher_ = nullptr;
+    Deliver pending_;
     bool stopping_ = false;
-    std::thread worker_;
+    std::thread worker_;  ///< started at the first answer
 };
 
 }  // namespace sniper

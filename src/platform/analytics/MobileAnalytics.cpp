@@ -32,7 +32,7 @@ bool ValidParams(const AnalyticsParams& params) {
 MobileAnalytics::MobileAnalytics(MobileAnalyticsOptions options)
     : options_(std::move(options)),
       journal_(JournalFile(options_.dataDir)),
-      check_(options_.checkResult, options_.checkDuration) {}
+      check_(options_.checkResult) {}
 
 MobileAnalytics::~MobileAnalytics() = default;
 
@@ -45,8 +45,17 @@ void MobileAnalytics::CheckAndFixDependenciesAsync(CheckCallback callback) {
     if (callback) waiting_.push_back(std::move(callback));
     if (checkUnderWay_) return;
     checkUnderWay_ = true;
+    answerPosted_ = false;
+    const double seconds = std::chrono::duration<double>(options_.checkDuration).count();
+    checkDueAt_ = Engine::Get().clock().realTime + seconds;
+}
+
+void MobileAnalytics::OnFrameEnd() {
+    journal_.ReportFailure();
+    if (!checkUnderWay_ || answerPosted_ || Engine::Get().clock().realTime < checkDueAt_) return;
+    answerPosted_ = true;
     std::weak_ptr<bool> alive = alive_;
-    check_.Start(Engine::Get().dispatcher(), [this, alive](DependencyStatus status) {
+    check_.Answer(Engine::Get().dispatcher(), [this, alive](DependencyStatus status) {
         if (alive.lock()) FinishCheck(status);
     });
 }

@@ -11,9 +11,12 @@
 // the trace event "analytics" with service "mobile", name "user_property" and params
 // {property name: value}, and as the journal line {"user_property":..,"value":..}.
 //
-// Main thread only, except that the dependency check itself runs on a thread of its own
-// and hands its result back through the engine's main-thread dispatcher. The service must
-// live in (be added to) the engine whose dispatcher it posts to.
+// Main thread only, except that the dependency check answers from a thread of its own
+// through the engine's main-thread dispatcher. The check takes `checkDuration` of the
+// engine's real clock: at the end of the first frame past that, its answer is posted, and
+// it arrives at the start of the next frame (so a run repeats exactly, however the threads
+// are scheduled). The service must live in (be added to) the engine whose dispatcher it
+// posts to.
 
 #include <chrono>
 #include <cstddef>
@@ -34,7 +37,7 @@ namespace sniper {
 struct MobileAnalyticsOptions {
     std::filesystem::path dataDir;                                ///< empty: no journal file
     DependencyStatus checkResult = DependencyStatus::Available;   ///< what the dependency check finds
-    std::chrono::milliseconds checkDuration{10};                  ///< how long the check runs on its thread
+    std::chrono::milliseconds checkDuration{10};                  ///< how long the check takes, on the real clock
     std::size_t maxQueued = 500;                                  ///< events and properties kept before initialisation
 };
 
@@ -79,8 +82,8 @@ public:
     std::size_t droppedCount() const { return dropped_; }
     /// Waits until the journal has written every event so far (tests and tools; the game never waits).
     void FlushJournal() { journal_.Flush(); }
-    /// Reports a journal that could not be written.
-    void OnFrameEnd() override { journal_.ReportFailure(); }
+    /// Answers a check whose time has come; reports a journal that could not be written.
+    void OnFrameEnd() override;
     const std::filesystem::path& journalFile() const { return journal_.file(); }
 
 private:
@@ -99,6 +102,8 @@ private:
     bool initialized_ = false;
     bool collectionEnabled_ = true;
     bool checkUnderWay_ = false;
+    bool answerPosted_ = false;  ///< the check under way has posted its answer
+    double checkDueAt_ = 0.0;    ///< real clock, s: when the check under way answers
     DependencyStatus status_ = DependencyStatus::UnavailableOther;
     std::chrono::milliseconds sessionTimeout_{std::chrono::minutes(30)};
     std::vector<CheckCallback> waiting_;

@@ -7,7 +7,6 @@
 #include "../../core/SpineFixture.h"
 #include "ads/_ads_manager.h"
 #include "analytics/MobileAnalyticsManager.h"
-#include "app/AnalyticsStartUp.h"
 #include "core/StoredKeys.h"
 #include "mission/EnemyCounter.h"
 #include "mission/GameStat.h"
@@ -68,12 +67,10 @@ protected:
             yaml += "  - name: Target" + std::to_string(i) + "\n    components: [ {DamageManager: {hp: 100}} ]\n";
         GameObject* m = Load(yaml);
         if (briefing) briefing->mylevel = m;
-        // The analytics wrapper as the splash leaves it: its SDK up.
+        // The analytics wrapper as the splash leaves it: bringing its SDK up, which answers
+        // within a frame or two.
         GameObject* wrapper = Load("name: Analytics\ncomponents: [ {MobileAnalyticsManager: {}} ]\n");
-        MobileAnalyticsManager* analytics = wrapper->GetComponent<MobileAnalyticsManager>();
-        analytics->Initilize();
-        app::WaitForAnalyticsCheck(engine, *analytics);
-        EXPECT_TRUE(analytics->IsInitialized());
+        wrapper->GetComponent<MobileAnalyticsManager>()->Initilize();
         return m;
     }
 

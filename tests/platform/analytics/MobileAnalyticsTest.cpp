@@ -25,11 +25,11 @@ protected:
         options.checkDuration = duration;
         return engine.AddService(std::make_unique<MobileAnalytics>(options));
     }
-    /// Waits (without running frames) until the check has posted its answer.
+    /// Runs frames until the check has posted its answer (which the next frame delivers).
     bool WaitForPostedAnswer() {
-        for (auto until = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < until;) {
+        for (int frame = 0; frame < 60; ++frame) {
+            engine.Frame(1.0f / 60);
             if (engine.dispatcher().pendingCount() > 0) return true;
-            std::this_thread::sleep_for(1ms);
         }
         return false;
     }
@@ -72,6 +72,16 @@ TEST_F(MobileAnalyticsTest, TheDependencyAnswerArrivesOnTheMainThreadOnlyAtTheSt
     EXPECT_EQ(*answeredOn, std::this_thread::get_id());
     EXPECT_TRUE(initializedWhenAnswered);
     EXPECT_EQ(sdk.dependencyStatus(), DependencyStatus::Available);
+}
+
+TEST_F(MobileAnalyticsTest, TheCheckTakesItsTimeOnTheRealClockSoTheAnswerComesInTheSameFrameEveryRun) {
+    MobileAnalytics& sdk = Install(DependencyStatus::Available, 40ms);
+    engine.clock().timeScale = 0.0f;  // the game clock stands still; the check does not wait for it
+    int frame = 0, answeredAt = -1;
+    sdk.CheckAndFixDependenciesAsync([&](DependencyStatus) { answeredAt = frame; });
+    for (frame = 1; frame <= 10; ++frame) engine.Frame(1.0f / 60);
+    // 40 ms are up in the third frame (50 ms in); the answer comes at the start of the fourth.
+    EXPECT_EQ(answeredAt, 4);
 }
 
 TEST_F(MobileAnalyticsTest, EventsAndPropertiesQueuedBeforeInitialisationGoOutInOrderOnceTheCheckPasses) {
@@ -176,8 +186,8 @@ TEST(MobileAnalyticsLifetime, AnAnswerPostedButNeverRunIsDroppedWithTheEngine) {
         options.checkDuration = 0ms;
         auto& sdk = engine.AddService(std::make_unique<MobileAnalytics>(options));
         sdk.CheckAndFixDependenciesAsync([&](DependencyStatus) { answered = true; });
-        for (int i = 0; i < 5000 && engine.dispatcher().pendingCount() == 0; ++i)
-            std::this_thread::sleep_for(1ms);
+        engine.Frame(1.0f / 60);  // posted at the frame's end, for the next frame
+        EXPECT_EQ(engine.dispatcher().pendingCount(), 1u);
     }
     EXPECT_FALSE(answered);
 }
