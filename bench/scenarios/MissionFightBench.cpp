@@ -1,4 +1,4 @@
-// One frame of game logic and physics in each of campaign missions 9 to 16 while the fight
+// One frame of game logic and physics in each of campaign missions 9 to 26 while the fight
 // is on: the mission started, the alarm raised (every actor who can runs, the armed ones
 // shoot at the player), the level scripts and fail watches running. Each iteration is one
 // frame of 1/60 s; the counters give the mean and the worst frame over the run, in this
@@ -65,6 +65,8 @@ void BM_MissionFightFrame(benchmark::State& state) {
     state.counters["worst_us"] = worst;
 }
 BENCHMARK(BM_MissionFightFrame)->DenseRange(9, 16)->Iterations(600)->Unit(benchmark::kMicrosecond);
+// The city streets of missions 17 to 26: cars, a bomber, runners and stop boxes.
+BENCHMARK(BM_MissionFightFrame)->DenseRange(17, 26)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace sniper

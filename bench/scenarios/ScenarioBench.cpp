@@ -45,12 +45,11 @@ fs::path MakeTempDir() {
     return pattern;
 }
 
-// Every campaign mission the content has, each from a fresh store, played by the
-// automatic player for 40 simulated seconds with no trace output.
-void BM_AutoPlayerCampaign(benchmark::State& state) {
-    const std::vector<int> missions = CampaignMissions();
+// Campaign missions `missions`, each from a fresh store, played by the automatic player for
+// 40 simulated seconds with no trace output.
+void PlayWithAutoPlayer(benchmark::State& state, const std::vector<int>& missions) {
     if (missions.empty()) {
-        state.SkipWithError("the content has no campaign missions");
+        state.SkipWithError("the content has no such campaign missions");
         return;
     }
     const fs::path dir = MakeTempDir();
@@ -78,7 +77,20 @@ void BM_AutoPlayerCampaign(benchmark::State& state) {
     state.counters["missions"] = static_cast<double>(missions.size());
     state.counters["x_realtime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
+
+// Every campaign mission the content has.
+void BM_AutoPlayerCampaign(benchmark::State& state) { PlayWithAutoPlayer(state, CampaignMissions()); }
 BENCHMARK(BM_AutoPlayerCampaign)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The campaign missions from range(0) to range(1) that the content has: the city streets
+// of missions 17 to 26.
+void BM_AutoPlayerCampaignStretch(benchmark::State& state) {
+    std::vector<int> missions;
+    for (int n : CampaignMissions())
+        if (n >= state.range(0) && n <= state.range(1)) missions.push_back(n);
+    PlayWithAutoPlayer(state, missions);
+}
+BENCHMARK(BM_AutoPlayerCampaignStretch)->Args({17, 26})->Args({1, 16})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Loading "MyLevels" with campaign mission 1 selected and running the first frame, in
 // which the briefing puts the mission in (one engine with every service, reused).
