@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/ComponentByName.h"
+#include "actors/Enemy.h"
 #include "actors/FlyingEnemy.h"
 #include "actors/GunLink.h"
 #include "core/StoredKeys.h"
@@ -82,6 +83,8 @@ void DamageManager::Dead() {
         if (auto* body = GetComponent<Rigidbody>()) body->useGravity = true;
         flying->SetEnabled(false);  // the body drops
     }
+    // A patrolling gunman stops patrolling and chasing where he falls.
+    if (Enemy* gunman = GetComponent<Enemy>()) gunman->EnemyHit();
     // A dead actor no longer fails the mission by reaching its goal.
     if (auto* goalWatch = GetComponent<LevelFailOnCubeTouch>()) goalWatch->SetEnabled(false);
 

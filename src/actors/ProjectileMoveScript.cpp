@@ -45,6 +45,11 @@ void ProjectileMoveScript::FixedUpdate() {
 
 void ProjectileMoveScript::OnTriggerEnter(Collider* other) {
     if (!other) return;
+    // Sensors (a fence's volume, a gunman's ears) are no flesh: the bullet flies on.
+    if (other->isTrigger) {
+        Invoke("SetBulletDeactive", 1.0f);
+        return;
+    }
     target = other->transform();
     auto* damage = other->GetComponentInParent<DamageManager>();
 

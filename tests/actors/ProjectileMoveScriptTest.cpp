@@ -59,6 +59,23 @@ TEST_F(ProjectileTest, ABodyHitTakesTheGunsWholeDamageAndTheBulletFliesOnForASec
     EXPECT_FALSE(bullet->activeSelf());
 }
 
+// A sensor volume under a person (a guard's ears, a bag's outline) is no hit zone.
+TEST_F(ProjectileTest, ASensorUnderAPersonTakesNoDamage) {
+    auto* guard = Place(R"(
+name: Guard
+components: [ {DamageManager: {}} ]
+children:
+  - name: Ears
+    components: [ {SphereCollider: {radius: 0.5, isTrigger: true}} ]
+)")->GetComponent<DamageManager>();
+    GameObject* bullet = Fire();
+    Advance(0.1f);
+    EXPECT_EQ(guard->hp, 100);
+    EXPECT_EQ(bullet->GetComponent<ProjectileMoveScript>()->target.get(), nullptr);
+    Advance(1.0f);
+    EXPECT_FALSE(bullet->activeSelf()) << "it is put back in the pool as after any contact";
+}
+
 TEST_F(ProjectileTest, ABodyCarriedByTheBulletCameraIsLeftToIt) {
     auto* guard = Place(kGuard)->GetComponent<DamageManager>();
     guard->finalHit = true;

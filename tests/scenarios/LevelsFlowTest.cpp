@@ -2,7 +2,8 @@
 // would: Steve boarding his car, the old man's time running out (with the escape staged and
 // no warning shown), the IT guy's operation succeeding unwarned, the parachutist landing,
 // the robber reaching the jeweller's, the robbers reaching their van once a missed shot has
-// raised the alarm, and an innocent shot in the square or at the next table of the café.
+// raised the alarm, and an innocent shot in the square or at the next table of the café;
+// and the IT guy's gunmen answering a shot.
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -75,6 +76,35 @@ TEST(MissionLossFlowTest, TheAutomaticPlayerSaysWhyAMissionWasLost) {
     const auto lines = run.AutoLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "lost because an innocent, Shopkeeper, was killed"), lines.end())
         << run.Dump();
+}
+
+// The IT guy's guards are gang gunmen. The one by the stairs hears a bullet cross the
+// terrace and opens fire at once; a shot into the street he does not hear, but he sees his
+// boss bolt past him for the stairs and opens fire then. The patrolling one hears and sees
+// nothing; their fire decides nothing.
+TEST(MissionFourteenFlowTest, TheGuardByTheStairsHearsTheShotOrSeesHisBossBolt) {
+    struct Case {
+        const char* aim;
+        double from, to;  ///< the guard's shot, seconds after the player's
+    };
+    for (const Case& c : {Case{"Ground/Terrace", 0.0, 0.5}, Case{"Ground/Street", 1.0, 8.0}}) {
+        SCOPED_TRACE(c.aim);
+        FlowRun run;
+        run.options.mission = "campaign:14";
+        ASSERT_EQ(run.Play(std::string(kStart) + "wait 1.5\nslider HUD/ControllerPanel/ZoomSlider -10\nwait 1\naim Level_14(Clone)/" +
+                           c.aim + "\nwait 0.5\npress HUD/ControllerPanel/FireBtn\nwait 0.1\nrelease HUD/ControllerPanel/FireBtn\n"
+                                   "wait 10\n"),
+                  app::kRunOk)
+            << run.errors() << run.Dump();
+        const double shotAt = 4.5;  // the script's press of fire
+        const auto shots = run.Events("sound", {{"source", "Level_14(Clone)/Guards/Guard2"}, {"clip", "shot"}});
+        ASSERT_EQ(shots.size(), 1u) << run.Dump();
+        const double after = (*shots[0])["time"].get<double>() - shotAt;
+        EXPECT_GE(after, c.from);
+        EXPECT_LT(after, c.to);
+        EXPECT_TRUE(run.Events("sound", {{"source", "Level_14(Clone)/Guards/Guard1"}}).empty());
+        EXPECT_TRUE(run.Events("result").empty());
+    }
 }
 
 // The old man's mission: no warning before the time is up; at 45 s it is lost, the old man

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "actors/DamageManager.h"
 #include "actors/DetectAndAlert.h"
 #include "actors/DetectAndAlert1.h"
 #include "actors/Enemy.h"
@@ -73,6 +74,19 @@ components:
     EXPECT_TRUE(gunman->FollowPlayer);
     EXPECT_EQ(Shots(), 1u) << "one alert while the bullet stays inside";
     EXPECT_FALSE(sentry->FollowPlayer);
+}
+
+// A gunman who is also a person for the rifle: his death ends his chase where he falls.
+TEST_F(DetectorTest, AGunmanShotDeadStopsChasingWhereHeFalls) {
+    auto* health = gunman->gameObject()->AddComponent<DamageManager>();
+    Frames(1);
+    gunman->AlertEnemy();
+    ASSERT_TRUE(gunman->FollowPlayer);
+    health->ApplyDamage(200);
+    EXPECT_FALSE(gunman->FollowPlayer);
+    EXPECT_FALSE(gunman->EnemyAnim->IsEnabled()) << "the pose freezes";
+    EXPECT_FALSE(gunman->naveagent->IsEnabled());
+    EXPECT_EQ(trace.Count("sound", {{"clip", "fail"}}), 1u) << "his death cry";
 }
 
 TEST_F(DetectorTest, TheOneShotDetectorSpotsATerroristOnceAndIsRemoved) {

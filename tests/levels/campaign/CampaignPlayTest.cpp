@@ -1,7 +1,7 @@
-// The first eight campaign missions played in the campaign scene: each is put in when its
-// mission is selected, is won when every target dies and lost when an innocent does, keeps
-// every target's head in clear view of the player's start within the look arc and rifle
-// range, before and after the alarm, and its walkers walk. Mission 1 is also fired on: one
+// Campaign missions 1 to 16 played in the campaign scene: each is put in when its mission
+// is selected, is won when every target dies and lost when an innocent does, keeps every
+// target's head in clear view of the player's start within the look arc and rifle range,
+// before and after the alarm, for as long as the mission is on, and its walkers walk. Mission 1 is also fired on: one
 // bullet through both heads wins it, a bullet that leaves them standing loses it.
 #include <algorithm>
 #include <cmath>
@@ -13,6 +13,7 @@
 #include "actors/Behaviour_AI.h"
 #include "actors/DamageManager.h"
 #include "actors/LevelAIScript.h"
+#include "actors/StopBoss.h"
 #include "levels/campaign/CampaignMissions.h"
 #include "mission/EnemyCounter.h"
 #include "mission/GameStat.h"
@@ -105,12 +106,12 @@ protected:
 
     /// Every living target's head, seen from the player's eye: inside the look arc and the
     /// rifle's range, with no scenery in front of it, nothing but targets before it on the
-    /// shot's ray and no innocent anywhere on that ray.
+    /// shot's ray and no innocent anywhere on that ray (sensor volumes let the shot through).
     void ExpectHeadsInClearView(const std::string& when) {
         const Vector3 eye = Eye();
         const Quaternion facing = glm::inverse(StartFacing());
         for (GameObject* target : Targets(mission())) {
-            if (target->GetComponent<DamageManager>()->hp <= 0) continue;
+            if (target->GetComponent<DamageManager>()->hp <= 0 || !target->activeInHierarchy()) continue;
             SCOPED_TRACE(target->name() + " " + when);
             auto* head = Head(target)->GetComponent<Collider>();
             const Vector3 aim = head->worldCenter();
@@ -132,6 +133,7 @@ protected:
             for (const RaycastHit& h : hits) {
                 Collider* c = h.collider.get();
                 ASSERT_NE(c, nullptr);
+                if (c->isTrigger) continue;  // a sensor volume stops no bullet
                 if (c == head) reached = true;
                 auto* owner = c->GetComponentInParent<DamageManager>();
                 if (owner && IsInnocent(owner->gameObject()))
@@ -167,8 +169,9 @@ TEST_P(CampaignPlayTest, TheSelectedMissionIsPutInWithThePlayerAtItsStart) {
     EXPECT_NEAR(glm::length(Eye() - start->position()), 0.0f, 1e-3f);
     ASSERT_NE(EnemyCounter::instance, nullptr);
     EXPECT_EQ(EnemyCounter::instance->TotalEnemies(), c.targets);
-    // Everybody stands on walkable ground.
+    // Everybody stands on walkable ground (a flyer is still in the air).
     for (GameObject* person : People(mission())) {
+        if (Flies(person)) continue;
         auto* agent = person->GetComponent<NavMeshAgent>();
         EXPECT_TRUE(agent->IsActiveAndEnabled()) << person->name();
         EXPECT_TRUE(agent->isOnNavMesh()) << person->name();
@@ -215,6 +218,7 @@ TEST_P(CampaignPlayTest, EveryTargetsHeadStaysInClearViewBeforeAndAfterTheAlarm)
 
     for (int step = 0; step <= 40; ++step) {
         if (step == 8) RaiseAlarm(c.alarm);
+        if (Results("lost") > 0) return;  // a target got away (or the time is up): nothing left to see
         ExpectHeadsInClearView("at " + std::to_string(step * 0.5f) + " s");
         if (HasFailure()) return;  // one moment is enough to see what is wrong
         Advance(0.5f, 1.0f / 30);
@@ -270,6 +274,39 @@ TEST_F(CampaignPlay, TheAlarmBannerHasALineInTheMissionsWhoseAlarmSaysNothing) {
         EXPECT_TRUE(Find("HUD/WarningImg")->activeInHierarchy());
         EXPECT_FALSE(Find("HUD/WarningImg/Banner/Label")->GetComponent<Text>()->text().empty());
     }
+}
+
+// --- mission 10's escape ----------------------------------------------------------------------
+
+// When the time is up the grey cap runs off along his escape route and the block at the
+// alley's end stops him there; that stop is spent.
+TEST_F(CampaignPlay, TheGreyCapEscapesAlongHisRouteUntilTheAlleyEndStopsHim) {
+    StopBoss::check = StopBoss::check2 = false;  // the stops are kept for the whole run
+    Play(10);
+    ASSERT_FALSE(HasFatalFailure());
+    GameObject* runner = Find("Level_10(Clone)/Targets/Cap Target Grey Level 10");
+    GameObject* route = Find("Level_10(Clone)/Paths Run/Path1");
+    GameObject* block = Find("Level_10(Clone)/Paths Run/AlleyEnd");
+    ASSERT_TRUE(runner && route && block);
+
+    Advance(42.5f);  // 44.5 s into the mission: still pacing
+    EXPECT_FALSE(route->activeSelf());
+    EXPECT_EQ(Results("lost"), 0u);
+
+    Advance(1.0f);  // the time is up
+    EXPECT_EQ(Results("lost"), 1u);
+    EXPECT_TRUE(route->activeSelf());
+    const Vector3 from = runner->transform()->position();
+    Advance(3.5f);
+    const Vector3 end = block->transform()->position();
+    const Vector3 at = runner->transform()->position();
+    EXPECT_LT(glm::length(Vector3{at.x - end.x, 0, at.z - end.z}), 2.0f) << "he is at the alley's end";
+    EXPECT_GT(glm::length(at - from), 6.0f);
+    EXPECT_TRUE(StopBoss::check);
+    EXPECT_FALSE(StopBoss::check2);
+    EXPECT_FALSE(block->activeSelf());
+    Advance(1.0f);
+    EXPECT_LT(glm::length(runner->transform()->position() - at), 0.2f) << "and stays there";
 }
 
 // --- mission 1 under fire ---------------------------------------------------------------------

@@ -1,4 +1,4 @@
-// The first eight campaign mission templates as content: each loads cleanly, carries the
+// The campaign mission templates 1 to 16 as content: each loads cleanly, carries the
 // briefing of its campaign statement with the right target count, its roster lists exactly
 // its targets and people, and every person is built the way the rifle and the behaviour
 // controller expect one.
@@ -83,7 +83,7 @@ TEST_P(CampaignTemplateTest, CarriesItsBriefingAndTargetCount) {
     EXPECT_FALSE(data->shortBriefing.empty());
     // A mission that can be lost otherwise than by an innocent's death says so on the fail
     // panel; the others keep the default reason.
-    EXPECT_EQ(data->failReasonStatement.empty(), c.bulletLimit == 0) << data->failReasonStatement;
+    EXPECT_EQ(data->failReasonStatement.empty(), c.bulletLimit == 0 && !c.ownRule) << data->failReasonStatement;
 }
 
 TEST_P(CampaignTemplateTest, TheRosterListsItsTargetsAndEveryone) {
@@ -143,7 +143,7 @@ TEST_P(CampaignTemplateTest, EveryPersonHasABodyHeadHealthAndBehaviour) {
         auto* anim = person->GetComponent<Animator>();
         ASSERT_NE(ai, nullptr);
         ASSERT_NE(anim, nullptr);
-        EXPECT_NE(person->GetComponent<NavMeshAgent>(), nullptr);
+        EXPECT_EQ(person->GetComponent<NavMeshAgent>() != nullptr, !Flies(person));
         EXPECT_EQ(anim->controller.name(), "Human");
         EXPECT_EQ(ai->anim.get(), anim);
         EXPECT_EQ(health->animator.get(), anim);
