@@ -86,8 +86,8 @@ TEST_F(StreetLossFlowTest, AShotIntoTheCarLetsTheCriminalsOutAndTheyRunForTheAll
     EXPECT_NE(run.First("text", {{"path", "HUD/FailPanel/FailReason"}, {"value", "THE CRIMINALS GOT AWAY."}}), nullptr);
 }
 
-// Left alone, the assassin fires at the agent: he takes his shooting pose before the mission
-// is lost.
+// Left alone, the assassin fires at the agent: he takes his shooting pose and the agent falls
+// before the mission is lost.
 TEST_F(StreetLossFlowTest, TheExecutionIsSeenBeforeTheLoss) {
     setenv("SNIPER_TRACE_ANIM", "1", 1);
     FlowRun run;
@@ -96,6 +96,8 @@ TEST_F(StreetLossFlowTest, TheExecutionIsSeenBeforeTheLoss) {
     const int firing = run.IndexOf("anim", {{"path", kAssassin}, {"state", kFiring}});
     ASSERT_GE(firing, 0) << run.Dump();
     EXPECT_LT(firing, run.IndexOf("result", {{"value", "lost"}}));
+    const int falls = run.IndexOf("anim", {{"path", "Level_18(Clone)/Innocents/Agent Halvard"}, {"state", "DeathAnim3"}});
+    EXPECT_GE(falls, firing) << "the agent falls to the shot";
 }
 
 // A player who has fired, even a miss, has the assassin on the run: no execution comes.

@@ -1,10 +1,11 @@
 // Campaign missions 17 to 26 in the campaign scene: each is put in with the roster its
-// briefing promises and lost when an innocent dies; and each mission's own staging: the
+// briefing promises, keeps its targets in the player's view and is lost when an innocent dies; and each mission's own staging: the
 // criminals' car (wheels, door, the two getting out, the fuel tank's blast), the passers-by
 // panicking at the man with the news, the bike falling after the fight, the planners'
 // nerves, the drop-off, the bomber's blast, the gangsters and the double agent running, and
 // Rick's meeting at the stop box.
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 
 #include "actors/Behaviour_AI.h"
 #include "actors/DamageManager.h"
+#include "actors/LevelAIScript.h"
 #include "actors/ProjectileMoveScript.h"
 #include "actors/RotateTyre.h"
 #include "actors/_explosion.h"
@@ -25,11 +27,13 @@
 #include "mission/briefing/MissionSceneFixture.h"
 #include "mission/mission_initial_work.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/object/Shape.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/object/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/UITween.h"
+#include "weapon/FPSController.h"
 
 namespace sniper::test {
 namespace {
@@ -60,6 +64,36 @@ const std::vector<StreetCase>& StreetCases() {
         {26, "Rick is going to sell out our secrets. Eliminate him with his company", 2, 2},
     };
     return cases;
+}
+
+/// The piece of scenery (a box or plane of the mission that is not part of a person) that
+/// the straight segment from `a` to `b` passes through, or nullptr.
+const GameObject* SceneryBetween(const GameObject* mission, const Vector3& a, const Vector3& b) {
+    for (Shape* shape : mission->GetComponentsInChildren<Shape>()) {
+        if (shape->GetComponentInParent<DamageManager>() || !shape->visible) continue;
+        if (shape->type != ShapeType::Box && shape->type != ShapeType::Plane) continue;
+        const Transform* t = shape->transform();
+        const Quaternion inv = glm::inverse(t->rotation());
+        const Vector3 o = inv * (a - t->position());
+        const Vector3 d = inv * (b - a);
+        Vector3 half = shape->size * 0.5f * t->lossyScale();
+        if (shape->type == ShapeType::Plane) half.y = 0.001f;
+        float t0 = 0.0f, t1 = 1.0f;
+        bool through = true;
+        for (int axis = 0; axis < 3 && through; ++axis) {
+            if (std::abs(d[axis]) < 1e-6f) {
+                through = std::abs(o[axis]) <= half[axis];
+                continue;
+            }
+            float n = (-half[axis] - o[axis]) / d[axis], f = (half[axis] - o[axis]) / d[axis];
+            if (n > f) std::swap(n, f);
+            t0 = std::max(t0, n);
+            t1 = std::min(t1, f);
+            through = t0 <= t1;
+        }
+        if (through) return shape->gameObject();
+    }
+    return nullptr;
 }
 
 class StreetMission : public MissionSceneTest {
@@ -150,6 +184,36 @@ TEST_P(StreetMissionTest, KillingAnInnocentLosesIt) {
     Kill(Innocents(mission()).back());
     Advance(0.5f);
     EXPECT_EQ(Results("lost"), 1u);
+}
+
+// A person can only shoot what he sees: every target in the scene keeps its head in view of
+// the player's start (within the look arc and the rifle's range, no scenery in front of it),
+// before and after the alarm, until he has got away.
+TEST_P(StreetMissionTest, EveryTargetInTheSceneStaysInClearView) {
+    Play(GetParam().number);
+    ASSERT_FALSE(HasFatalFailure());
+    const Vector3 eye = Find("Player/Main Camera")->transform()->position();
+    const Quaternion facing =
+        glm::inverse(mission()->transform()->GetChild(mission_briefing_script::kPlayerStartChild)->rotation());
+    for (int step = 0; step <= 40 && Results("lost") == 0; ++step) {
+        if (step == 8) {
+            FindObjectOfType<LevelAIScript>(true)->SetEnabled(true);  // as the first shot does
+            // Mission 17's first shot goes into the car, which lets the criminals out.
+            if (GetParam().number == 17) ProjectileInto(Part("CriminalCar/Real Car"));
+        }
+        for (GameObject* target : Targets(mission())) {
+            if (!target->activeInHierarchy() || Dead(target)) continue;
+            const Vector3 head = Head(target)->transform()->position();
+            const Vector3 local = facing * (head - eye);
+            SCOPED_TRACE(target->name() + " at " + std::to_string(step * 0.5f) + " s");
+            EXPECT_LT(std::abs(std::atan2(local.x, local.z) * math::kRad2Deg), FPSController::kYawArc);
+            EXPECT_LT(glm::length(local), 300.0f);
+            const GameObject* blocker = SceneryBetween(mission(), eye, head);
+            EXPECT_EQ(blocker, nullptr) << "hidden behind " << blocker->name();
+        }
+        if (HasFailure()) return;  // one moment is enough to see what is wrong
+        Advance(0.5f, 1.0f / 30);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, StreetMissionTest, ::testing::ValuesIn(StreetCases()),
