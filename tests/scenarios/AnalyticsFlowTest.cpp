@@ -140,3 +140,36 @@ TEST(MissionAnalyticsFlowTest, AMissionLostTwiceThenWonReportsTheTwoFailuresAndO
 
 }  // namespace
 }  // namespace sniper::test
+
+namespace sniper::test {
+namespace {
+
+TEST(ZombieAnalyticsFlowTest, AZombieGameReportsItsStartAndACivilianShotAsAShortLossWithItsReason) {
+    FlowRun run;
+    run.options.mission = "zombie:1";
+    const std::string script =
+        "pref category_val int 1\n"
+        "wait 1\ntap HUD/BriefingPanel/StartBtn\nwait 2\n"
+        "aim Level_zombie_1(Clone)/Crew/Crew2/mixamorig:Head\nwait 0.02\n"
+        "press HUD/ControllerPanel/FireBtn\nwait 0.1\nrelease HUD/ControllerPanel/FireBtn\n"
+        "wait 1\n";
+    ASSERT_EQ(run.Play(script), app::kRunOk) << run.errors() << run.Dump();
+
+    const auto* start = run.First("analytics", {{"service", "engine"}, {"name", "Level_zombie_start"}});
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ((*start)["params"].dump(), R"({"value":1})");
+    const auto lost = run.Events("analytics", {{"service", "engine"}, {"name", "Level_zombie_2min"}});
+    ASSERT_EQ(lost.size(), 1u);
+    const auto& params = (*lost[0])["params"];
+    EXPECT_EQ(params["value"], 1);
+    EXPECT_EQ(params["FailReason"], 2) << "a civilian died";
+    EXPECT_EQ(params["Weapon"], 1) << "the stored weapon tab";
+    EXPECT_EQ(params["MortarFired"], 0);
+    EXPECT_LT(run.IndexOf("analytics", {{"name", "Level_zombie_start"}}),
+              run.IndexOf("click", {{"path", "HUD/BriefingPanel/StartBtn"}}))
+        << "the start goes with the scene";
+    EXPECT_TRUE(run.Events("analytics", {{"name", "Level_1_Start_campaign"}}).empty()) << "no numbered mission started";
+}
+
+}  // namespace
+}  // namespace sniper::test
