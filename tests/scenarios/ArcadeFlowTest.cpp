@@ -47,6 +47,18 @@ TEST_P(ArcadeMissionTest, TheAutomaticPlayerWinsItAndIsPaidTheArcadeReward) {
 INSTANTIATE_TEST_SUITE_P(Content, ArcadeMissionTest, ::testing::ValuesIn(ArcadeNumbers()),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level_arcade_" + std::to_string(info.param); });
 
+TEST(ArcadeRewardTest, AReplayedMissionPaysHalfItsRewardAndMovesNoProgress) {
+    FlowRun run;
+    run.options.mission = "arcade:3";
+    run.options.autoPlayer = true;
+    ASSERT_EQ(run.Play("pref level_complete_arcade int 9\nuntil result within 150\nwait 2\n"), app::kRunOk)
+        << run.errors() << run.Dump();
+    ASSERT_NE(run.First("result", {{"value", "won"}}), nullptr) << run.Dump();
+    auto store = run.Store();
+    EXPECT_EQ(store->GetInt("level_complete_arcade"), 9);
+    EXPECT_EQ(store->GetInt("bc_coins"), 600 / 2 + store->GetInt("head_shot_score") + store->GetInt("body_shot_score"));
+}
+
 /// A mission played against its rule: what the player does once the controls are up.
 struct LosingCase {
     int mission;
