@@ -52,8 +52,10 @@ void DamageManager::Start() {
 void DamageManager::ApplyDamage(int damage, Transform* hitPoint) {
     if (hp <= 0) return;  // the dead take no damage and score nothing
 
+    const bool onHead = hitPoint && hitPoint->gameObject()->name() == kHeadBone;
+    ++(onHead ? headHits : offHeadHits);
     if (hitPoint) {
-        if (hitPoint->gameObject()->name() == kHeadBone) {
+        if (onHead) {
             AddToStored(keys::head_shot_score, 20);
             gunlink::HeadShot();
         } else {

@@ -40,6 +40,10 @@ public:
     Ref<MovementPointsForHelicopter> helicopterIns;        ///< the helicopter this rider holds at its point
     Ref<MovementonHelicopterLevel40> helicopterLevel40Ins; ///< the same, for the other helicopter mover
     bool isDeath = false;                ///< the score of the ordinary death was awarded
+    // Where the hits landed, for the mission rules that care (a head shot only): kept at run
+    // time, counted only while the actor still lived.
+    int headHits = 0;                    ///< rifle hits on the head bone
+    int offHeadHits = 0;                 ///< every other hit: body shots and blasts
 
     void Start() override;
 

@@ -4,6 +4,7 @@
 
 #include "actors/DamageManager.h"
 #include "app/GameHooks.h"
+#include "app/auto/ArcadeRules.h"
 #include "app/auto/Buttons.h"
 #include "app/auto/ZombieTactics.h"
 #include "app/auto/Lead.h"
@@ -277,6 +278,13 @@ bool AutoPlayer::TurnTo(Camera& cam, const Vector3& wanted) {
 Vector3 AutoPlayer::AimPoint(const Watched& w, const Vector3& eye) const {
     Transform* body = w.health->transform();
     const float moving = glm::length(Vector3{w.velocity.x, 0.0f, w.velocity.z});
+    if (autoplay::HeadOnly(*body->gameObject())) {  // the head, even on the move
+        Transform* head = Descendant(body, kHeadBone);
+        const Vector3 at = (head ? head : body)->position();
+        const Vector3 ahead = autoplay::Lead(at, w.velocity, glm::length(at - eye)) - at;
+        const float lead = glm::length(ahead);
+        return lead > autoplay::kMaxHeadLead ? at + ahead / lead * autoplay::kMaxHeadLead : at;
+    }
     if (moving < autoplay::kStillSpeed) {
         Transform* head = Descendant(body, kHeadBone);
         return (head ? head : body)->position();
@@ -354,6 +362,17 @@ void AutoPlayer::Fire(UIManager& hud, DamageManager& target) {
         return;
     }
     const bool atHead = hit.transform->gameObject()->name() == kHeadBone;
+    // What the briefing asked of this one: his head only, or only once he runs.
+    const GameObject& aimed = *onTarget->health->gameObject();
+    const float speed = glm::length(Vector3{onTarget->velocity.x, 0.0f, onTarget->velocity.z});
+    const char* waitFor = autoplay::HeadOnly(aimed) && !atHead                          ? "a head shot at "
+                          : autoplay::OnlyOnTheRun(aimed) && speed < autoplay::kRunningSpeed ? "a run from "
+                                                                                              : nullptr;
+    if (waitFor) {
+        if (!blockedSaid_) Say(std::string("waiting for ") + waitFor + onTarget->name);
+        blockedSaid_ = true;
+        return;
+    }
     PressFire(hud, "fire at " + onTarget->name + (atHead ? " (head)" : " (body)"));
 }
 
@@ -383,6 +402,8 @@ bool AutoPlayer::LineThroughTwo(Vector3& point) const {
         if (w.alive && w.health && Alive(*w.health)) living.push_back(w.health.get());
     Camera* cam = Camera::main();
     if (living.size() != 2 || !cam) return false;
+    for (const DamageManager* one : living)
+        if (autoplay::HeadOnly(*one->gameObject())) return false;  // each needs his own head shot
     const Vector3 eye = cam->transform()->position();
     // Each hit collider of either target (heads first) is a place to send the bullet; the
     // line is good when its hits cross both bodies.

@@ -104,7 +104,12 @@ fs::path ContentWith(const ScratchDir& dir, const std::vector<fs::path>& templat
     const fs::path content = dir / "content";
     fs::copy(SNIPER_CONTENT_DIR, content, fs::copy_options::recursive);
     fs::create_directories(content / "templates" / "test");
-    for (const auto& t : templates) fs::copy_file(t, content / "templates" / "test" / t.filename());
+    for (const auto& t : templates) {
+        // A test's mission stands in for the game's own mission of the same name.
+        for (const auto& entry : fs::recursive_directory_iterator(content / "templates"))
+            if (entry.is_regular_file() && entry.path().filename() == t.filename()) fs::remove(entry.path());
+        fs::copy_file(t, content / "templates" / "test" / t.filename());
+    }
     return content;
 }
 

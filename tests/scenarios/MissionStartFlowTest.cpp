@@ -102,6 +102,10 @@ TEST(MissionStartFlowTest, AMissionOutsideTheModeOrMissingFromTheContentIsRefuse
     };
     for (const auto& c : cases) {
         FlowRun run;
+        if (c.code == app::kRunContentError) {  // the game's content without that mission
+            run.options.contentDir = ContentWith(run.scratch, {});
+            fs::remove(run.options.contentDir / "templates" / "arcade" / "Level_arcade_14.yaml");
+        }
         run.options.mission = c.mission;
         run.options.autoPlayer = true;
         EXPECT_EQ(run.Play(""), c.code) << c.mission;
