@@ -47,7 +47,7 @@ bool WebAddress(const std::string& address) {
     if (a.rfind("http://", 0) == 0) host = 7;
     else if (a.rfind("https://", 0) == 0) host = 8;
     else return false;
-    if (address.size() <= host || address[host] == '/' || address[host] == '?' || address[host] == '#') return false;
+    if (address.size() <= host || !std::isalnum(static_cast<unsigned char>(address[host]))) return false;
     return std::none_of(address.begin(), address.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f || c == '\\'; });
 }
 

@@ -24,6 +24,7 @@ public:
     const std::string& name() const { return name_; }
     /// The picture's pixels; nullptr for a content sprite.
     const SpritePixels* pixels() const { return pixels_.get(); }
+    const std::shared_ptr<const SpritePixels>& sharedPixels() const { return pixels_; }
     explicit operator bool() const { return !name_.empty(); }
     friend bool operator==(const SpriteRef& a, const SpriteRef& b) { return a.name_ == b.name_; }
 
