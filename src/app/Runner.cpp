@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/CrossPromoSetup.h"
 #include "app/DataDir.h"
 #include "app/FrameDriver.h"
 #include "app/GameHooks.h"
@@ -325,6 +326,9 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
     services.offline = options.offline;
     services.ads = *adSettings;
     services.headless = options.driver ? options.driver->headless() : true;
+    // A run on the simulated clock lets the network take the time its frames stand for.
+    if (!options.driver || options.driver->fixedStep()) services.httpPaceSeconds = options.dt;
+    LoadCrossPromoSettings(dataDir, err);
     InstallPlatformServices(engine, services);
     FrameDriver* driver = options.driver;
     if (driver && !driver->Attach(engine, err)) return kRunBadInput;

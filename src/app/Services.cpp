@@ -6,6 +6,7 @@
 #include "platform/audio/AudioService.h"
 #include "platform/camera/CameraService.h"
 #include "platform/engine/Engine.h"
+#include "platform/http/HttpService.h"
 #include "platform/navigation/NavTileCache.h"
 #include "platform/navigation/NavigationService.h"
 #include "platform/os/OperatingSystem.h"
@@ -55,6 +56,7 @@ void InstallPlatformServices(Engine& engine, const ServiceOptions& options) {
     os.headless = options.headless;
     InstallOperatingSystem(engine, os);
     InstallAdNetwork(engine, options.ads);
+    InstallHttp(engine, HttpOptions{options.httpPaceSeconds});
     InstallUI(engine);
 }
 

@@ -20,6 +20,7 @@ struct ServiceOptions {
     /// The content trees and navigation tiles prepared beside the content (`sniper content
     /// bake`); unset: those of the content the program was built with; empty: none.
     std::optional<std::filesystem::path> bakedDir;
+    double httpPaceSeconds = 0;     ///< > 0: frames with a transfer in flight take this long (headless)
 };
 
 /// Where the build keeps what `sniper content bake` prepared for its content.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -147,11 +148,16 @@ void Filled(ImDrawList* dl, const Box& box, const Color& color, ImageFillMethod 
     }
 }
 
-void Picture(ImDrawList* dl, ImFont* font, const UiNode& n, const Box& box) {
+void Picture(ImDrawList* dl, ImFont* font, SpriteTextures& textures, const UiNode& n, const Box& box) {
     const Image& img = *n.image;
     Color tint = img.color;
     if (n.dimmed) tint *= Color(0.5f, 0.5f, 0.5f, 0.8f);
     if (tint.a <= 0.001f) return;
+    // A downloaded picture is drawn as it is, stretched over its rectangle.
+    if (const unsigned tex = textures.Texture(img.sprite.sharedPixels())) {
+        dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(tex)), box.min, box.max, {0, 0}, {1, 1}, ToU32(tint));
+        return;
+    }
     const std::string& name = img.sprite.name();
     if (name.empty()) {
         Filled(dl, box, tint, img.fillMethod, img.fillAmount());
@@ -269,7 +275,7 @@ void UiPainter::PaintNode(const UiNode& node, int height) {
     ImFont* font = static_cast<ImFont*>(font_);
     const Box box = ToBox(node.rect, height);
     if (box.w() <= 0 && box.h() <= 0) return;
-    if (node.image) Picture(dl, font, node, box);
+    if (node.image) Picture(dl, font, textures_, node, box);
     if (node.slider) SliderBar(dl, node, box);
     if (node.toggle) ToggleMark(dl, node, box);
     if (node.text) Words(dl, font, node, box);

@@ -1,10 +1,11 @@
 #pragma once
 // The one place where the game's UI becomes Dear ImGui drawing: panels, pictures (drawn
-// from their sprite's name, as the game has no pixels), texts, sliders and buttons, where
+// from their sprite's name, or from its pixels when it is a downloaded picture), texts, sliders and buttons, where
 // the content lays them, scaled to the window. It also owns ImGui's SDL and OpenGL
 // backends. Input does not go through ImGui: the client hit-tests the same UI scene.
 #include <string>
 
+#include "desktop/SpriteTextures.h"
 #include "desktop/UiScene.h"
 
 struct SDL_Window;
@@ -25,6 +26,7 @@ public:
 
 private:
     void PaintNode(const UiNode& node, int height);
+    SpriteTextures textures_;
     void* font_ = nullptr;  // the UI font (ImFont), loaded large and drawn at every size
 };
 

@@ -10,6 +10,7 @@
 #include "core/GameProgress.h"
 #include "core/GameStartTime.h"
 #include "core/StoredKeys.h"
+#include "crosspromo/UTM_Handler.h"
 #include "mission/SoundControllerGamePlay.h"
 #include "platform/analytics/EngineAnalytics.h"
 #include "platform/audio/AudioListener.h"
@@ -55,9 +56,10 @@ AudioSource* MenuMusic(const Ref<GameObject>& carrier) { return carrier ? carrie
 // when AdsManager_Mediation exists: clear its large-banner flag through its header
 void ClearLargeBannerFlag() { byname::SetBool(byname::Find("AdsManager_Mediation"), "isLargeBannerShow", false); }
 
-// when UTM_Handler exists: UTM_Handler::instance->ShowInterstitialUTM() (it shows only
-// when a promotion interstitial is loaded)
-void ShowPromotionInterstitial() { byname::Call(byname::FindAny("UTM_Handler"), "ShowInterstitialUTM"); }
+// The promotion interstitial shows only when one is loaded.
+void ShowPromotionInterstitial() {
+    if (UTM::UTM_Handler* handler = UTM::UTM_Handler::Instance()) handler->ShowInterstitialUTM();
+}
 
 /// Percent-escapes everything but letters, digits and "-_.~"; a space becomes "%20".
 std::string UrlEscape(const std::string& text) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# usage: tools/fuzz/run.sh BUILD_DIR [INPUTS] — runs both fuzz targets for INPUTS inputs
+# usage: tools/fuzz/run.sh BUILD_DIR [INPUTS] — runs every fuzz target for INPUTS inputs
 # each (default 1000000) and prints what they found. Not part of CI.
 set -euo pipefail
 build=${1:?usage: run.sh BUILD_DIR [INPUTS]}
@@ -18,5 +18,6 @@ run() {
 run fuzz_script --dict "$here/script.dict" --max-len 4096 "$here/corpus/script"
 run fuzz_content --dict "$here/content.dict" --max-len 16384 --timeout 20 \
   "$repo/content/templates" "$repo/content/controllers" "$repo/content/catalogue" "$repo/content/scenes"
+run fuzz_creatives --dict "$here/creatives.dict" --max-len 65536 "$here/corpus/creatives"
 [ "$status" = 0 ] && rm -rf "$work"
 exit $status

@@ -40,6 +40,7 @@ public:
     /// AvailableMemoryKb() / 1024 (fraction dropped); -1 when it cannot be read.
     int AvailableMemoryMb() const;
     const std::filesystem::path& meminfoPath() const { return options_.meminfoPath; }
+    void SetMeminfoPath(std::filesystem::path path) { options_.meminfoPath = std::move(path); }
 
     NetworkReachability InternetReachability() const { return options_.reachability; }
     void SetInternetReachability(NetworkReachability reachability) { options_.reachability = reachability; }
