@@ -179,8 +179,9 @@ void AdsManager_Mediation::InitializeAds(bool fromStart) {
         self->ActionsPerformWithDelay(kResessionLoadDelaySeconds, [self] {
             if (!self) return;
             // From the second start on, the return-to-app interstitial is kept ready.
-            if (Prefs().GetInt(kIsResessionKey) != 0) self->LoadInterstitial(InterstitialType::interstitialResession);
-            Prefs().SetInt(kIsResessionKey, 1);
+            const int starts = Prefs().GetInt(kIsResessionKey);
+            if (starts != 0) self->LoadInterstitial(InterstitialType::interstitialResession);
+            if (starts != 1) Prefs().SetInt(kIsResessionKey, 1);
         });
     });
 }
@@ -415,11 +416,13 @@ void AdsManager_Mediation::LoadRewardedInterstitialAd() {
         self->GetReward();
         self->ForgetRewardedInterstitial();
     };
-    events.closed = events.failedToShow = [self] {
+    events.closed = [self] {
+        if (self) self->ForgetRewardedInterstitial();
+    };
+    events.failedToShow = [self] {
         if (!self) return;
-        const bool failed = self->IsLoadingAdBGShowing();
         self->ForgetRewardedInterstitial();
-        if (failed) self->RecoverFromFailedShow();
+        self->RecoverFromFailedShow();
     };
     events.failedToLoad = [self](bool) {
         if (self) self->ForgetRewardedInterstitial();
