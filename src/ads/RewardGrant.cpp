@@ -1,6 +1,6 @@
 #include "ads/RewardGrant.h"
 
-#include "actors/ComponentByName.h"
+#include "arsenal/GunSelection.h"
 #include "arsenal/GunUpgrades.h"
 #include "core/AdRequests.h"
 #include "core/StoredKeys.h"
@@ -50,15 +50,29 @@ void FreeAmmo() {
 }
 
 void Coupon() {
-    // when MainMenu has coupon_close_panel_fun: MainMenu::instance->coupon_close_panel_fun()
-    byname::Call(MainMenu::instance.get(), "coupon_close_panel_fun");
+    if (MainMenu* menu = MainMenu::instance.get()) menu->coupon_close_panel_fun();
 }
 
 void TooFewCoinsOffer() {
     AddCoins(keys::bc_coins, 3000);
-    // when MainMenu has resessionADPanelForCoins: hide MainMenu::instance->resessionADPanelForCoins
-    if (GameObject* panel = byname::ObjectField(MainMenu::instance.get(), "resessionADPanelForCoins"))
-        panel->SetActive(false);
+    if (MainMenu* menu = MainMenu::instance.get())
+        if (menu->resessionADPanelForCoins) menu->resessionADPanelForCoins->SetActive(false);
+}
+
+// The gun or bullet on the screen when the video ends is the one unlocked, whatever the
+// screen showed when the video was asked for.
+void UnlockShownGun() {
+    const int g = GunSelection::currentGunIndex;
+    Prefs().SetInt(keys::Composed(keys::gun, g), 1);
+    Prefs().SetInt(keys::gun, g);
+    if (GunSelection* selection = GunSelection::_instance.get()) selection->ChangeGun(g);
+}
+
+void UnlockShownBullet() {
+    const int b = GunSelection::currentBulletIndex;
+    Prefs().SetInt(keys::Composed(keys::bullet, b), 1);
+    Prefs().SetInt(keys::bullet, b);
+    if (GunSelection* selection = GunSelection::_instance.get()) selection->bullet_click_fun(b);
 }
 
 void UpgradeToTop() {
@@ -79,12 +93,14 @@ bool Grant(int code) {
         case 8: AddCoins(keys::kc_coins, 100); return true;
         case 9: AddCoins(keys::bc_coins, 50000); return true;
         case 10: AddCoins(keys::bc_coins, 100000); return true;
+        case 11: UnlockShownGun(); return true;
         case 12: UnlockMode(keys::mode_zombie_lock); return true;
         case 13: UnlockMode(keys::mode_brave_heart_lock); return true;
         case 14: UnlockMode(keys::mode_arcade_lock); return true;
         case 15: TooFewCoinsOffer(); return true;
+        case 16: UnlockShownBullet(); return true;
         case 17: UpgradeToTop(); return true;
-        default: return false;  // 11 and 16 wait for the gun selection screen
+        default: return false;
     }
 }
 

@@ -1,12 +1,18 @@
 #include "ads/_ads_manager.h"
 
+#include "actors/ComponentByName.h"
+#include "ads/AdsManager_Mediation.h"
 #include "ads/RewardGrant.h"
+#include "arsenal/GunSelection.h"
+#include "core/StoredKeys.h"
+#include "frontend/MainMenu.h"
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/analytics/EngineAnalytics.h"
 #include "platform/camera/QualitySettings.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/os/OperatingSystem.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/trace/Trace.h"
 
 SNIPER_COMPONENT(sniper::_ads_manager)
@@ -39,11 +45,30 @@ void _ads_manager::Start() {
     if (duplicate_) return;
     dontDisableTimeScale = false;
     QualitySettings::SetQualityLevel(QualityLevelFor(deviceCalliber));
+    if (deviceCalliber == DeviceCalliber::lowDevice)
+        if (AdsManager_Mediation* client = AdsManager_Mediation::Instance()) {
+            // Video interstitials are too heavy for the lowest tier.
+            client->interstitialID = client->interstitialStaticID;
+            client->interstitialResessionID = client->interstitialStaticID;
+        }
+    StartRoutine(StartUpAds());
+}
+
+Routine _ads_manager::StartUpAds() {
+    if (!IsInternetConnection()) co_return;
+    co_await WaitForSecondsRealtime(6.5f);
+    if (AdsManager_Mediation* client = AdsManager_Mediation::Instance(); client && client->IsInterstitialLoaded())
+        client->ShowInterstitial(1.0f);
+    co_await WaitForSecondsRealtime(1.5f);
+    if (AdsManager_Mediation* client = AdsManager_Mediation::Instance(); client && !client->IsInterstitialLoaded())
+        client->LoadInterstitial(InterstitialType::interstitial);
+    co_await WaitForSecondsRealtime(1.0f);
+    if (AdsManager_Mediation* client = AdsManager_Mediation::Instance(); client && !client->IsRewardedLoaded())
+        client->LoadRewardedAd(RewardedType::rewardedVideo);
 }
 
 void _ads_manager::OnDestroy() {
     StopAllRoutines();
-    ForgetRewarded();
     if (_instance.get() == this) _instance.reset();
 }
 
@@ -65,14 +90,18 @@ void _ads_manager::show_rewarded_video(int code) {
         LoadRewardedVideo();
 }
 
+void _ads_manager::ShowRewardedVideoWithRequest() { show_rewarded_video(rewardCounter); }
+
 bool _ads_manager::IsRewardedLoaded() const {
-    const AdNetwork* network = AdNetwork::Get();
-    return network && rewardedAd_ != 0 && network->IsLoaded(rewardedAd_);
+    const AdsManager_Mediation* client = AdsManager_Mediation::Instance();
+    return client && client->IsRewardedLoaded();
 }
 
 void _ads_manager::ShowRewardedVideo() {
-    AdNetwork* network = AdNetwork::Get();
-    if (network && IsRewardedLoaded() && network->Show(rewardedAd_, rewardCounter)) return;
+    if (AdsManager_Mediation* client = AdsManager_Mediation::Instance(); client && client->IsRewardedLoaded()) {
+        client->ShowRewardedAd();
+        return;
+    }
     if (!no_ads_available) return;
     no_ads_available->SetActive(true);
     Invoke("DisableLoadingPanel", kNoAdsNoticeSeconds);
@@ -83,33 +112,50 @@ void _ads_manager::DisableLoadingPanel() {
 }
 
 void _ads_manager::LoadRewardedVideo() {
-    AdNetwork* network = AdNetwork::Get();
-    if (!network || rewardedAd_ != 0) return;
-    Ref<_ads_manager> self(this);
-    if (!network->initialized()) {
-        network->Initialize([self] {
-            if (self) self->LoadRewardedVideo();
-        });
-        return;
-    }
-    FullScreenAdEvents events;
-    // Every answer arrives at the start of a frame; the facade may be gone by then.
-    events.earnedReward = [self] {
-        if (self) self->GetReward();
-    };
-    events.closed = events.failedToShow = [self] {
-        if (self) self->ForgetRewarded();
-    };
-    events.failedToLoad = [self](bool) {
-        if (self) self->ForgetRewarded();
-    };
-    rewardedAd_ = network->Load(AdFormat::Rewarded, network->UnitId(AdFormat::Rewarded), std::move(events));
+    if (AdsManager_Mediation* client = AdsManager_Mediation::Instance()) client->LoadRewardedAd(RewardedType::rewardedVideo);
 }
 
-void _ads_manager::ForgetRewarded() {
-    if (rewardedAd_ == 0) return;
-    if (AdNetwork* network = AdNetwork::Get()) network->Destroy(rewardedAd_);
-    rewardedAd_ = 0;
+void _ads_manager::ShowInterstitial(float afterAdTimeScale) {
+    if (!IsInternetConnection()) return;
+    AdsManager_Mediation* client = AdsManager_Mediation::Instance();
+    if (client && client->IsInterstitialLoaded()) {
+        client->HideSmallBanner(false);
+        client->HideLargeBanner(false);
+        client->ShowInterstitial(afterAdTimeScale);
+        if (!isCompleteInterstitialAdCanShow) isCompleteInterstitialAdShown = true;
+    } else if (ShowPromotionInterstitial()) {
+        if (client) {
+            client->HideSmallBanner(false);
+            client->HideLargeBanner(false);
+            if (!client->IsInterstitialLoaded()) client->LoadInterstitial(InterstitialType::interstitial);
+        }
+        isInterstialUTMShowing = true;
+    }
+    EngineAnalytics::Send("show_interstitial" + std::to_string(interstitialCount));
+}
+
+bool _ads_manager::ShowPromotionInterstitial() {
+    // when UTM_Handler exists: if (!UTM_Handler::instance || !UTM_Handler::instance->IsInterstitualUTMLoaded())
+    // return false; UTM_Handler::instance->ShowInterstitialUTM(); return true;
+    // Until then: the promotion shows only when it has an interstitial loaded, and it
+    // raises the ad client's loading background when it does.
+    AdsManager_Mediation* client = AdsManager_Mediation::Instance();
+    const bool backgroundBefore = client && client->IsLoadingAdBGShowing();
+    if (!byname::Call(byname::FindAny("UTM_Handler"), "ShowInterstitialUTM")) return false;
+    return client && !backgroundBefore && client->IsLoadingAdBGShowing();
+}
+
+void _ads_manager::ClaimGunSelection() {
+    Engine* engine = Engine::Current();
+    if (!engine || engine->scenes().activeSceneName() != "Menu Scene") return;
+    const MainMenu* menu = MainMenu::instance.get();
+    if (!menu || !menu->gunSelectionPanel || !menu->gunSelectionPanel->activeInHierarchy()) return;
+    GunSelection* selection = GunSelection::Instance();
+    if (!selection) return;
+    if (selection->category_val == GunSelection::kBulletsCategory)
+        selection->bullet_click_fun(Prefs().GetInt(keys::bullet));
+    else
+        selection->ChangeGun(Prefs().GetInt(keys::gun));
 }
 
 void _ads_manager::GetReward() {

@@ -2,7 +2,12 @@
 // The ad facade: the one object through which the game asks for advertising. It is the
 // first object of the game that survives scene loads, so it is also where the device tier
 // is worked out (when it wakes, from the total memory) and where the rendering quality
-// is set for that tier (when it first runs).
+// is set for that tier (when it first runs). The ad work itself is the ad client's
+// (`AdsManager_Mediation`, on the same object); the facade decides what is asked for and
+// grants the rewards.
+//
+// At start-up (with a network) it shows the return-to-app interstitial if one has loaded
+// by then, and pre-loads an interstitial and a rewarded video.
 //
 // The shared flags below are read and written by the screens that ask for ads; their
 // meaning is given beside each.
@@ -12,6 +17,7 @@
 #include "core/DeviceCalliber.h"
 #include "platform/object/Component.h"
 #include "platform/object/Ref.h"
+#include "platform/schedule/Routine.h"
 #include "platform/scene/Reflection.h"
 
 namespace sniper {
@@ -45,7 +51,7 @@ public:
     /// Publishes the facade, keeps it across scene loads and works out the device tier.
     /// A second facade (a scene that carries its own) removes itself and does nothing.
     void Awake() override;
-    /// Sets the rendering quality level of the tier.
+    /// Sets the rendering quality level of the tier and starts the start-up ads.
     void Start() override;
     void OnDestroy() override;
 
@@ -61,10 +67,20 @@ public:
     /// Shows the loaded video, or the no-video notice for a moment. A video shown this
     /// way grants the code of the last request again.
     void ShowRewardedVideo();
-    /// Whether a rewarded video is loaded and ready to show.
+    /// Whether the ad client has a rewarded ad loaded and ready to show.
     bool IsRewardedLoaded() const;
-    /// Starts loading a rewarded video unless one is loaded or on its way.
+    /// Asks the ad client to load a rewarded video unless it holds one already.
     void LoadRewardedVideo();
+    /// Asks for the rewarded video of the pending code again (the loading screen's retry).
+    void ShowRewardedVideoWithRequest();
+    /// Shows an interstitial (or the cross-promotion one when no interstitial is loaded);
+    /// `afterAdTimeScale` is the time scale once it is gone. Counted for the analytics
+    /// ("show_interstitial" + the count) whether or not one could be shown. Nothing at all
+    /// without a network.
+    void ShowInterstitial(float afterAdTimeScale);
+    /// The item-received panel's close: shows the stored gun (or, on the bullets tab, the
+    /// stored bullet) again in the menu's gun selection.
+    void ClaimGunSelection();
     /// Grants the pending code (the video was watched to the end), counts the grant and
     /// sends "show_rewarded" + the count. The code stays pending.
     void GetReward();
@@ -87,14 +103,17 @@ public:
             .Method("show_rewarded_video", &_ads_manager::show_rewarded_video)
             .Method("ShowRewardedVideo", &_ads_manager::ShowRewardedVideo)
             .Method("GetReward", &_ads_manager::GetReward)
-            .Method("DisableLoadingPanel", &_ads_manager::DisableLoadingPanel);
+            .Method("DisableLoadingPanel", &_ads_manager::DisableLoadingPanel)
+            .Method("ShowRewardedVideoWithRequest", &_ads_manager::ShowRewardedVideoWithRequest)
+            .Method("ShowInterstitial", &_ads_manager::ShowInterstitial)
+            .Method("ClaimGunSelection", &_ads_manager::ClaimGunSelection);
     }
 
 private:
-    void ForgetRewarded();
+    Routine StartUpAds();
+    bool ShowPromotionInterstitial();
 
-    bool duplicate_ = false;        // a second facade on its way out
-    std::uint64_t rewardedAd_ = 0;  // the network's video, loading or loaded; 0: none
+    bool duplicate_ = false;  // a second facade on its way out
 };
 
 }  // namespace sniper

@@ -27,6 +27,8 @@ void AddRunOptions(CLI::App& cmd, RunOptions& o, std::string& format, std::optio
     cmd.add_option("--trace", o.trace, "Trace file, - for standard output");
     cmd.add_option("--format", format, "Trace format")->check(CLI::IsMember({"text", "jsonl"}));
     cmd.add_option("--memory-mb", o.memoryMb, "Simulated total memory in MB")->check(CLI::PositiveNumber);
+    cmd.add_option("--free-memory-mb", o.freeMemoryMb, "Simulated available memory in MB (the ad rules read it)")
+        ->check(CLI::PositiveNumber);
     cmd.add_flag("--offline", o.offline, "No network");
     cmd.add_option("--ads", o.ads, "Simulated ad network: fill=0..1,load=S,fail=0..1,play=S,viewer=watch|close|fail");
     cmd.add_option("--mission", o.mission, "Start straight in mission MODE:N (campaign, arcade, brave, zombie)");

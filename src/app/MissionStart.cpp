@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ads/AdObjects.h"
 #include "ads/_ads_manager.h"
 #include "app/AnalyticsStartUp.h"
 #include "app/GameHooks.h"
@@ -63,7 +64,7 @@ void WriteChoiceKeys(StoredSettings& store, const MissionMode& m, int index) {
 /// (which works out the device tier when it wakes), the gun carrier and the analytics
 /// wrapper with its SDK up.
 void CreateRunLongObjects() {
-    if (!_ads_manager::Instance()) CreateGameObject("AdsManager")->AddComponent<_ads_manager>();
+    adobjects::CreateRunLongAdObjects();
     GlobalManager::Instance();
     StartMobileAnalyticsAsAfterSplash();
 }

@@ -238,6 +238,10 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
         err << "sniper run: --memory-mb must be from 1 to " << kMaxMemoryMb << '\n';
         return kRunBadInput;
     }
+    if (!(options.freeMemoryMb >= 0 && options.freeMemoryMb <= kMaxMemoryMb)) {
+        err << "sniper run: --free-memory-mb must be from 1 to " << kMaxMemoryMb << '\n';
+        return kRunBadInput;
+    }
     std::string missionMode;
     int missionNumber = 0;
     if (!options.mission.empty() && !ParseMission(options.mission, missionMode, missionNumber)) {
@@ -323,6 +327,7 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
     for (const auto& m : storeReports) Log("store: " + m);
 
     services.memoryMb = options.memoryMb;
+    services.freeMemoryMb = options.freeMemoryMb;
     services.offline = options.offline;
     services.ads = *adSettings;
     services.headless = options.driver ? options.driver->headless() : true;

@@ -22,6 +22,7 @@ struct RunOptions {
     std::string trace = "-";            ///< a file, "-" for `out`, "" for none
     TraceFormat format = TraceFormat::Text;
     int memoryMb = 0;                   ///< simulated total memory; 0: the machine's
+    int freeMemoryMb = 0;               ///< simulated available memory; 0: the machine's
     bool offline = false;
     std::string ads;                    ///< the simulated ad network's settings, "fill=0.8,load=1.5"
     std::string mission;                ///< "MODE:N", or empty for a launch from the splash

@@ -52,6 +52,7 @@ void InstallPlatformServices(Engine& engine, const ServiceOptions& options) {
     InstallAnalytics(engine, options.dataDir);
     OsOptions os;
     os.simulatedMemoryMb = options.memoryMb;
+    os.simulatedFreeMemoryMb = options.freeMemoryMb;
     os.reachability = options.offline ? NetworkReachability::NotReachable : NetworkReachability::ViaLocalArea;
     os.headless = options.headless;
     InstallOperatingSystem(engine, os);

@@ -14,6 +14,7 @@ namespace sniper::app {
 struct ServiceOptions {
     std::filesystem::path dataDir;  ///< analytics logs; empty: none written
     int memoryMb = 0;               ///< simulated total memory; 0: the machine's
+    int freeMemoryMb = 0;           ///< simulated available memory; 0: the machine's
     bool offline = false;           ///< network reported unreachable
     bool headless = true;           ///< addresses opened are only reported
     AdNetworkSettings ads;          ///< how the simulated ad network behaves

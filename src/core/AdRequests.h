@@ -1,9 +1,7 @@
 #pragma once
 // The ad requests that the boot, menu and mission-result code makes: banners, the
-// interstitial and the pre-load. They go to the ad mediation client
-// (`AdsManager_Mediation`) and to the facade's interstitial (`_ads_manager.ShowInterstitial`),
-// neither of which is built yet: both are reached by name, so each request is simply
-// skipped while they are missing and works as soon as they exist.
+// interstitial and the pre-load. They go to the ad client (`AdsManager_Mediation`) and to
+// the facade (`_ads_manager`); each is skipped while its object is missing.
 //
 // None of these is meant for per-frame paths.
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "actors/ComponentByName.h"
+#include "ads/AdsManager_Mediation.h"
 #include "ads/_ads_manager.h"
 #include "arsenal/GlobalManager.h"
 #include "arsenal/GunSelection.h"
@@ -53,8 +54,9 @@ void SetNumber(const Ref<Text>& text, int value) {
 
 AudioSource* MenuMusic(const Ref<GameObject>& carrier) { return carrier ? carrier->GetComponent<AudioSource>() : nullptr; }
 
-// when AdsManager_Mediation exists: clear its large-banner flag through its header
-void ClearLargeBannerFlag() { byname::SetBool(byname::Find("AdsManager_Mediation"), "isLargeBannerShow", false); }
+void ClearLargeBannerFlag() {
+    if (AdsManager_Mediation* client = AdsManager_Mediation::Instance()) client->isLargeBannerShow = false;
+}
 
 // The promotion interstitial shows only when one is loaded.
 void ShowPromotionInterstitial() {

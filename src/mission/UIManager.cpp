@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "actors/ComponentByName.h"
+#include "ads/AdsManager_Mediation.h"
 #include "ads/_ads_manager.h"
 #include "analytics/AnalyticScript.h"
 #include "analytics/MobileAnalyticsManager.h"
@@ -67,9 +68,6 @@ LevelData* MissionData() {
     return nullptr;
 }
 
-// Not built yet, so reached by class name: the ad mediation client.
-// when AdsManager_Mediation exists: use its header
-Component* AdClient() { return byname::Find("AdsManager_Mediation"); }
 
 void Show(const Ref<GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -433,10 +431,10 @@ void UIManager::skip_level_by_reward_fun() {
     _ads_manager* ads = _ads_manager::Instance();
     if (ads) ads->dontDisableTimeScale = true;  // leaving the app for the video must not freeze time
     AskForRewardedVideo(kSkipLevelReward);
-    if (Component* client = AdClient()) {
-        byname::SetBool(client, "isLargeBannerShow", false);
-        byname::Call(client, "HideLargeBanner", true);
-        byname::Call(client, "HideBanners", false);
+    if (AdsManager_Mediation* client = AdsManager_Mediation::Instance()) {
+        client->isLargeBannerShow = false;
+        client->HideLargeBanner(true);
+        client->HideBanners(false);
     }
 }
 

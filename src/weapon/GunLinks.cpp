@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/ComponentByName.h"
+#include "ads/AdsManager_Mediation.h"
 #include "analytics/AnalyticScript.h"
 #include "core/StoredKeys.h"
 #include "mission/EnemyCounter.h"
@@ -73,13 +74,12 @@ bool InTutorial() {
 }
 
 void HideBanners() {
-    // when AdsManager_Mediation exists: called through its header; _ads_manager has no banner hiding.
-    byname::Call(FindByClass("AdsManager_Mediation", true), "HideBanners", CallArg{false});
+    if (AdsManager_Mediation* client = AdsManager_Mediation::Instance()) client->HideBanners(false);
 }
 
 void ShowTopBanner() {
-    // The small banner at the top: a kind and a position, which a call by name cannot
-    // carry. when AdsManager_Mediation exists: ShowBanner(SmallBannerType, Top).
+    if (AdsManager_Mediation* client = AdsManager_Mediation::Instance())
+        client->ShowBanner(BannerType::SmallBannerType, AdPosition::Top);
 }
 
 // --- the briefing ------------------------------------------------------------------------

@@ -19,18 +19,19 @@ protected:
         s.load = 0.5;
         s.play = 1;
         AdNetwork::Get()->SetSettings(s);
-        Load("name: Ads\ncomponents: [ {_ads_manager: {}} ]\n");
-        Frames(1);
+        OperatingSystem::Get()->SetSimulatedFreeMemoryMb(2048);
+        Load("name: Ads\ncomponents: [ {_ads_manager: {}}, {AdsManager_Mediation: {}} ]\n");
+        Advance(1.2f);  // the client initialises the network a second after it starts
         ads = _ads_manager::Instance();
     }
     void Viewer(AdViewerAction action) { AdNetwork::Get()->SetViewerAction(action); }
     /// Asks for `code`, waits for the video to load, asks again (the player's second
-    /// press shows it) and lets it play out.
+    /// press shows it, a second after the loading background) and lets it play out.
     void RequestAndPlay(int code) {
         ads->show_rewarded_video(code);
         Advance(1);
         ads->show_rewarded_video(code);
-        Advance(2);
+        Advance(3);
     }
     int Coins() { return Prefs().GetInt(keys::bc_coins); }
 
@@ -42,7 +43,7 @@ TEST_F(AdsManagerTest, OnlyTheLastRequestBeforeTheEndIsGranted) {
     Advance(1);
     EXPECT_EQ(Coins(), 0);
     ads->show_rewarded_video(9);  // shows
-    Advance(0.5);
+    Advance(1.5);
     ads->show_rewarded_video(1);  // while the video plays
     Advance(2);
     EXPECT_EQ(Coins(), 1000);
@@ -76,7 +77,7 @@ TEST_F(AdsManagerTest, AShowWithoutANewRequestGrantsTheLastCodeAgain) {
     Advance(1);
     ASSERT_TRUE(ads->IsRewardedLoaded());
     ads->ShowRewardedVideo();
-    Advance(2);
+    Advance(3);
     EXPECT_EQ(Prefs().GetInt(keys::kc_coins), 100);
     EXPECT_EQ(ads->rewardedCount, 2);
 }
@@ -98,7 +99,7 @@ TEST_F(AdsManagerTest, ARewardWhoseScreenIsGoneGrantsTheStoredPartAndCrashesNoth
         ads->show_rewarded_video(code);
         Advance(0.2);
         LoadScene("QuitScene");
-        Advance(2);
+        Advance(3);
         ASSERT_EQ(_ads_manager::Instance(), ads) << "the facade survives scene loads";
     }
     EXPECT_EQ(Prefs().GetInt(keys::mode_zombie_lock), 1);

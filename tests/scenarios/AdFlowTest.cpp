@@ -7,17 +7,15 @@
 namespace sniper::test {
 namespace {
 
-/// Wins the range and, on the complete panel, asks for the double-reward video twice: the
-/// first press starts loading one, the second (once it is there) shows it.
+/// Wins the range and, on the complete panel, asks for the double-reward video: the video
+/// pre-loaded at start-up shows at the first press.
 std::string WinThenAskForTheDoubleReward(const char* viewer) {
     std::string script = std::string("ad ") + viewer + "\n" + StartAfter(1);
     for (const char* target : {"Left", "Middle", "Right"})
         script += "aim " + Range(std::string("Targets/") + target + "/mixamorig:Head") + "\n" + Fire() + "wait 2.5\n";
     script += "until active path=HUD/CompletePanel/Buttons value=true within 40\n"
               "tap HUD/CompletePanel/Buttons/DoubleRewardBtn\n"
-              "until ad action=loaded within 5\n"
-              "tap HUD/CompletePanel/Buttons/DoubleRewardBtn\n"
-              "until ad action=close within 10\n"
+              "until ad kind=rewarded action=close within 10\n"
               "wait 0.5\n";
     return script;
 }
@@ -55,7 +53,7 @@ TEST(AdFlowTest, OfflineNoAdLoadsOrShows) {
     UseRange(run);
     run.options.offline = true;
     std::string script = WinThenAskForTheDoubleReward("watch");
-    // Nothing ever loads, so the wait for a loaded ad times out.
+    // Nothing ever loads, so the wait for the video's end times out.
     EXPECT_EQ(run.Play(script), app::kRunUntilTimeout) << run.Dump();
     EXPECT_FALSE(run.Events("ad", {{"action", "request"}, {"code", "2"}}).empty()) << "the press is still reported";
     EXPECT_TRUE(run.Events("ad", {{"action", "load"}}).empty());

@@ -50,13 +50,16 @@ TEST_F(LaunchFlowTest, ASecondLaunchWritesNothingNewAndPlaysTheTutorialAgain) {
         store->SetInt("kc_coins", 40);  // earned in the unfinished tutorial
     }
 
-    ASSERT_EQ(run.Play("until scene name=MyLevels within 12\n"), app::kRunOk) << run.errors();
+    // The second launch shows the return-to-app interstitial, which pauses the game while
+    // it plays.
+    ASSERT_EQ(run.Play("until scene name=MyLevels within 20\n"), app::kRunOk) << run.errors();
     auto store = run.Store();
-    // Every key written before the mission scene is written with the value it already had.
+    // Every key written before the mission scene is written with the value it already had,
+    // apart from the ad client's verdict on the return-to-app unit, first checked now.
     for (const auto* e : run.Events("pref")) {
         if (TimeOf(e) > 9.0) break;
         const std::string key = FieldText(*e, "key");
-        EXPECT_TRUE(key == "ad_lvlsec_val") << "a second launch rewrote " << key;
+        EXPECT_TRUE(key == "ad_lvlsec_val" || key == "interstitialResession") << "a second launch rewrote " << key;
     }
     EXPECT_EQ(store->GetInt("kc_coins"), 40);
     EXPECT_EQ(store->GetString("GameStartTime"), startTime);

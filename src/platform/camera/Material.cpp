@@ -57,6 +57,15 @@ void Material::SetTextureOffset(std::string_view property, const Vector2& value)
     Store(Own().offsets, property, value);
 }
 
+std::string Material::GetTexture(std::string_view property) const {
+    const std::string* t = data_ ? Lookup(data_->textures, property) : nullptr;
+    return t ? *t : std::string();
+}
+
+void Material::SetTexture(std::string_view property, const std::string& texture) {
+    Store(Own().textures, property, texture);
+}
+
 void FieldTraits<Material>::Load(Material& v, const ContentNode& n, LoadContext& ctx) {
     v = Material();
     if (n.IsNull()) return;

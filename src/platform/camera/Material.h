@@ -39,12 +39,16 @@ public:
     /// The texture offset under `property`; (0, 0) when the material has none.
     Vector2 GetTextureOffset(std::string_view property) const;
     void SetTextureOffset(std::string_view property, const Vector2& value);
+    /// The texture (by name) under `property`; empty when the material has none.
+    std::string GetTexture(std::string_view property) const;
+    void SetTexture(std::string_view property, const std::string& texture);
 
 private:
     struct Data {
         std::string name;
         std::vector<std::pair<std::string, Color>> colors;
         std::vector<std::pair<std::string, Vector2>> offsets;
+        std::vector<std::pair<std::string, std::string>> textures;
     };
     Data& Own();  // creates the data of an empty handle
     std::shared_ptr<Data> data_;

@@ -39,7 +39,13 @@ int OperatingSystem::SystemMemorySizeMb() const {
 }
 
 std::int64_t OperatingSystem::AvailableMemoryKb() const {
+    if (options_.simulatedFreeMemoryMb > 0) return static_cast<std::int64_t>(options_.simulatedFreeMemoryMb) * 1024;
     return Meminfo::Read(options_.meminfoPath).AvailableKb();
+}
+
+bool OperatingSystem::HasAvailableMemoryFigure() const {
+    std::error_code ec;
+    return options_.simulatedFreeMemoryMb > 0 || std::filesystem::exists(options_.meminfoPath, ec);
 }
 
 int OperatingSystem::AvailableMemoryMb() const {

@@ -35,8 +35,13 @@ public:
 
     /// Total memory, MB: the simulated size when one is set, else the machine's; -1 if unknown.
     int SystemMemorySizeMb() const;
-    /// Memory available now, kB, read from the meminfo file; -1 when it cannot be read.
+    /// Memory available now, kB: the simulated figure when one is set, else read from the
+    /// meminfo file; -1 when it cannot be read.
     std::int64_t AvailableMemoryKb() const;
+    /// Sets the simulated available memory, MB (> 0); 0 reads the meminfo file again.
+    void SetSimulatedFreeMemoryMb(int mb) { options_.simulatedFreeMemoryMb = mb > 0 ? mb : 0; }
+    /// Whether the available-memory figure is simulated or its meminfo file exists.
+    bool HasAvailableMemoryFigure() const;
     /// AvailableMemoryKb() / 1024 (fraction dropped); -1 when it cannot be read.
     int AvailableMemoryMb() const;
     const std::filesystem::path& meminfoPath() const { return options_.meminfoPath; }

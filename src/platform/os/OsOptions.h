@@ -14,6 +14,7 @@ namespace sniper {
 struct OsOptions {
     int simulatedMemoryMb = 0;                          ///< > 0: total memory reported, MB; 0: the machine's
     std::filesystem::path meminfoPath = "/proc/meminfo";///< where available memory is read
+    int simulatedFreeMemoryMb = 0;                      ///< > 0: available memory reported, MB; 0: read meminfoPath
     NetworkReachability reachability = NetworkReachability::ViaLocalArea;
     std::string productName = "Vantaro";                ///< the application's product name
     std::string identifier = "com.example.sniper";      ///< the application's package id
