@@ -1,9 +1,9 @@
-// The call a template binds to a killing: every time one of the watched gang falls, the
-// informers' room turns on the player (each survivor draws and fires, the leader in green
-// gets nervous and, three seconds on, flees along his path), once for each man down.
+// The informers' room, as its template binds it: every time one of the gang falls, the room
+// turns on the player (each survivor draws and fires, the leader in green gets nervous and,
+// three seconds on, flees along his path), once for each man down.
 #include <gtest/gtest.h>
 
-#include "levels/ActorDownCall.h"
+#include "levels/ActorDeathCall.h"
 #include "levels/Level35Work.h"
 #include "levels/scripts/LevelScriptFixture.h"
 
@@ -24,18 +24,19 @@ const char* kRoom = R"Y(
           WhiteGun1: Mission/White/Gun1
           WhiteGun2: Mission/White/Gun2
           GreenPath: Mission/GreenPath
-      - ActorDownCall: { who: [Mission/Green, Mission/White, Mission/Orange], onDown: ["Mission/Script#Level35Work.DoAnimation"] }
   - name: Chair1
   - { name: Chair2, active: false }
   - { name: GreenPath, active: false }
 )Y";
 
+constexpr const char* kDeathCall = "      - ActorDeathCall: { onDeath: [\"Mission/Script#Level35Work.DoAnimation\"] }\n";
+
 std::string Gunman(const std::string& name) {
-    return Actor(name) + "    children:\n      - name: Gun1\n      - { name: Gun2, active: false }\n";
+    return Actor(name, kDeathCall) + "    children:\n      - name: Gun1\n      - { name: Gun2, active: false }\n";
 }
 
 TEST_F(LevelScriptTest, EachManDownTurnsTheRoomOnThePlayerOnce) {
-    Mission(Actor("Green") + Gunman("White") + Gunman("Orange"), 4, kRoom);
+    Mission(Actor("Green", kDeathCall) + Gunman("White") + Gunman("Orange"), 4, kRoom);
     Kill("White");
     Advance(1.6f);
     // Orange draws and fires; Green's chair goes over and he gets nervous.
