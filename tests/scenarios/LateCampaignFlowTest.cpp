@@ -3,7 +3,9 @@
 // policeman shot while nobody helps, an inmate's guard killed, the helicopter leaving, the
 // gunman reaching the van after a missed shot, the bag carried off (or its courier shot
 // before he had it), a climber reaching the foot of the wall, the informers executed. And
-// the end of the campaign: Next after its last mission opens the menu on brave heart.
+// the end of the campaign: Next after its last mission opens the menu on brave heart, and a
+// career walks the menu from the last campaign missions on to brave heart's first.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -98,6 +100,30 @@ TEST(LateCampaignFlowTest, NextAfterTheLastMissionOpensTheMenuOnBraveHeart) {
     auto store = run.Store();
     EXPECT_EQ(store->GetInt("level_complete"), 34) << "the finished campaign's progress is kept at its last mission";
     EXPECT_EQ(store->GetInt("mode_brave_heart_lock"), 1);
+}
+
+// A career through the menu at the end of the campaign: mission 34 won, the menu walked to
+// mission 35, won, and on to the first brave-heart mission.
+TEST(LateCampaignFlowTest, ACareerPlaysTheLastCampaignMissionsAndGoesOnToBraveHeart) {
+    FlowRun run;
+    run.options.mission = "campaign:34";
+    run.options.career = true;
+    ASSERT_EQ(run.Play("until log message=auto: menu: play BRAVE HEART MISSION 1 within 300\n"), app::kRunOk)
+        << run.errors() << run.Dump();
+    const auto lines = run.AutoLines();
+    const auto at = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
+    const auto start34 = at("mission start: LEVEL 34 (Target: The three men climbing down), 3 targets");
+    const auto play35 = at("menu: play CAMPAIGN MISSION 35");
+    const auto start35 = at("mission start: LEVEL 35 (Target: The four gang members), 4 targets");
+    const auto brave = at("menu: play BRAVE HEART MISSION 1");
+    EXPECT_LT(start34, play35);
+    EXPECT_LT(play35, start35);
+    EXPECT_LT(start35, brave);
+    EXPECT_LT(brave, static_cast<long>(lines.size())) << run.Dump();
+    EXPECT_EQ(run.Events("result", {{"value", "won"}}).size(), 2u);
+    EXPECT_TRUE(run.Events("result", {{"value", "lost"}}).empty());
 }
 
 }  // namespace
