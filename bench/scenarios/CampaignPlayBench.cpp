@@ -3,8 +3,9 @@
 // player has pressed Next on the complete panel and the menu is back.
 //
 // BM_AutoPlayerWholeCampaign: every campaign mission in order; "x_realtime" is the game
-// time played (frames times their step) per second of wall time, "won" how many missions
-// ended on the complete panel. Budget: at least 500 times real time.
+// time played (frames times their step) per second of wall time, "x_cputime" the same per
+// second of the process's processor time (what a shared, busy machine does not distort),
+// "won" how many missions ended on the complete panel. Budget: at least 500 times real time.
 //
 // BM_CampaignPlayFrame/N: mission N played the same way; each frame from the start button
 // to the result is timed in this thread's processor time (game logic, physics, navigation
@@ -36,6 +37,12 @@ namespace fs = std::filesystem;
 constexpr float kDt = 1.0f / 60;
 constexpr int kMaxFrames = 240 * 60;  // a mission that has not ended in four minutes has failed
 constexpr int kCampaignMissions = 35;
+
+double ProcessSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 double ThreadMicros() {
     timespec t{};
@@ -87,9 +94,10 @@ bool PlayMission(int number, MissionPlay& out, std::string& error) {
 }
 
 void BM_AutoPlayerWholeCampaign(benchmark::State& state) {
-    double simulated = 0;
+    double simulated = 0, cpu = 0;
     int won = 0;
     for (auto _ : state) {
+        const double cpuStart = ProcessSeconds();
         won = 0;
         for (int n = 1; n <= kCampaignMissions; ++n) {
             MissionPlay play;
@@ -101,8 +109,10 @@ void BM_AutoPlayerWholeCampaign(benchmark::State& state) {
             simulated += play.frames * static_cast<double>(kDt);
             won += play.won ? 1 : 0;
         }
+        cpu += ProcessSeconds() - cpuStart;
     }
     state.counters["won"] = won;
+    state.counters["x_cputime"] = cpu > 0 ? simulated / cpu : 0;
     state.counters["x_realtime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AutoPlayerWholeCampaign)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
