@@ -7,22 +7,32 @@
 // second of the process's processor time (what a shared, busy machine does not distort),
 // "won" how many missions ended on the complete panel. Budget: at least 500 times real time.
 //
+// BM_CareerThroughTheMenu: a whole career as `sniper play --headless` plays it from an
+// empty data directory: the tutorial, then the menu walked to each campaign mission in turn
+// and every mission played, until the menu starts the first brave-heart mission; counters
+// as above ("won" counts the tutorial too).
+//
 // BM_CampaignPlayFrame/N: mission N played the same way; each frame from the start button
 // to the result is timed in this thread's processor time (game logic, physics, navigation
-// and animation of one frame): "worst_us" and "mean_us". Budget: the heaviest mission's
-// worst frame under 0.2 ms on one core (run it under `taskset -c 0`).
+// and animation of one frame): "worst_us" (and which frame of play, "worst_at"), "p99_us"
+// and "mean_us". Budget: the heaviest mission's worst frame under 0.2 ms on one core (run
+// it under `taskset -c 0`).
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <time.h>
 
 #include "app/GameHooks.h"
+#include "app/Runner.h"
 #include "app/Services.h"
 #include "mission/UIManager.h"
 #include "platform/engine/Engine.h"
@@ -56,6 +66,8 @@ struct MissionPlay {
     bool won = false;
     int frames = 0;          ///< frames until the menu was back
     double worstUs = 0;      ///< the slowest frame of play
+    int worstAt = 0;         ///< which frame of play it was
+    std::vector<double> frameUs;  ///< every frame of play
     double playUs = 0;       ///< all frames of play
     int playFrames = 0;
 };
@@ -85,7 +97,9 @@ bool PlayMission(int number, MissionPlay& out, std::string& error) {
         }
         if (!playing && Shown(hud->controllerPanel)) playing = true;
         if (playing && !over) {
+            if (us > out.worstUs) out.worstAt = out.playFrames;
             out.worstUs = std::max(out.worstUs, us);
+            out.frameUs.push_back(us);
             out.playUs += us;
             ++out.playFrames;
         }
@@ -117,6 +131,49 @@ void BM_AutoPlayerWholeCampaign(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoPlayerWholeCampaign)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+fs::path MakeTempDir() {
+    std::string pattern = (fs::temp_directory_path() / "sniper-career-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    return pattern;
+}
+
+void BM_CareerThroughTheMenu(benchmark::State& state) {
+    const fs::path dir = MakeTempDir();
+    {
+        std::ofstream script(dir / "career.txt");
+        script << "auto career\nuntil log message=auto: menu: play BRAVE HEART MISSION 1 within 3600\n";
+    }
+    double simulated = 0, cpu = 0;
+    int won = 0;
+    for (auto _ : state) {
+        app::RunOptions options;
+        options.dataDir = dir / "data";
+        options.script = dir / "career.txt";
+        options.format = app::TraceFormat::JsonLines;
+        fs::remove_all(options.dataDir);
+        std::ostringstream out, err;
+        const double cpuStart = ProcessSeconds();
+        if (app::Run(options, out, err) != app::kRunOk) {
+            state.SkipWithError(err.str().c_str());
+            return;
+        }
+        cpu += ProcessSeconds() - cpuStart;
+        // The last line's unscaled clock is the game time the career took.
+        const std::string trace = out.str();
+        const std::size_t last = trace.rfind("\"real\":");
+        if (last != std::string::npos) simulated += std::strtod(trace.c_str() + last + 7, nullptr);
+        won = 0;
+        for (std::size_t at = trace.find("auto: result: won"); at != std::string::npos;
+             at = trace.find("auto: result: won", at + 1))
+            ++won;
+    }
+    fs::remove_all(dir);
+    state.counters["won"] = won;
+    state.counters["x_cputime"] = cpu > 0 ? simulated / cpu : 0;
+    state.counters["x_realtime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CareerThroughTheMenu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_CampaignPlayFrame(benchmark::State& state) {
     const int number = static_cast<int>(state.range(0));
     MissionPlay play;
@@ -130,7 +187,11 @@ void BM_CampaignPlayFrame(benchmark::State& state) {
     }
     state.counters["won"] = play.won ? 1 : 0;
     state.counters["worst_us"] = play.worstUs;
+    state.counters["worst_at"] = play.worstAt;
     state.counters["mean_us"] = play.playFrames ? play.playUs / play.playFrames : 0;
+    std::vector<double> sorted = play.frameUs;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["p99_us"] = sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100];
     state.counters["play_s"] = play.playFrames * static_cast<double>(kDt);
 }
 BENCHMARK(BM_CampaignPlayFrame)->DenseRange(1, kCampaignMissions)->Iterations(1)->Unit(benchmark::kMillisecond);
