@@ -29,7 +29,7 @@ constexpr double kSecondsPerMission = 40;  // briefing, play, bullet camera, com
 std::vector<int> CampaignMissions() {
     std::vector<int> numbers;
     std::error_code ec;
-    const std::regex name(R"(Level_(\d+)\.yaml)");
+    const std::regex name(R"(Level_(\d+)(_new)?\.yaml)");
     for (const auto& entry : fs::directory_iterator(fs::path(SNIPER_CONTENT_DIR) / "templates" / "campaign", ec)) {
         std::smatch m;
         const std::string file = entry.path().filename().string();

@@ -11,6 +11,7 @@
 #include "app/auto/LossCause.h"
 #include "app/auto/VehicleWatch.h"
 #include "core/StoredKeys.h"
+#include "levels/FailDueToInnocentKill.h"
 #include "mission/UIManager.h"
 #include "mission/mission_initial_work.h"
 #include "platform/camera/Camera.h"
@@ -66,6 +67,18 @@ bool IsWithin(const Transform* t, const Transform* root) {
 }
 
 bool Alive(const DamageManager& health) { return health.hp > 0 && !health.death_bool; }
+
+/// A man of the roster who is still an innocent (he becomes a target only when the story
+/// turns him into one, as the courier who picks up the bag): a person waits for that.
+bool StillInnocent(const DamageManager& health) {
+    const auto* watch = health.GetComponent<FailDueToInnocentKill>();
+    return watch && watch->IsEnabled();
+}
+
+/// Alive, in the scene and no longer an innocent: a target to shoot now.
+bool Shootable(const DamageManager& health) {
+    return Alive(health) && health.gameObject()->activeInHierarchy() && !StillInnocent(health);
+}
 
 std::string TextOf(const Ref<Text>& text) { return text ? text->text() : std::string(); }
 
@@ -320,7 +333,7 @@ const AutoPlayer::Watched* AutoPlayer::CurrentTarget() const {
     float bestAngle = 1e9f;
     for (const Watched& w : watched_) {
         // A target not in the scene yet (he arrives later) is not there to shoot.
-        if (!w.alive || !w.health || !Alive(*w.health) || !w.health->gameObject()->activeInHierarchy()) continue;
+        if (!w.alive || !w.health || !Shootable(*w.health)) continue;
         float off = cam ? math::Angle(cam->transform()->forward(),
                                       w.health->transform()->position() - cam->transform()->position())
                         : 0.0f;
@@ -354,7 +367,8 @@ void AutoPlayer::Fire(UIManager& hud, DamageManager& target) {
     const Watched* onTarget = nullptr;
     if (CentreHit(hit)) {
         for (const Watched& w : watched_)
-            if (w.alive && w.health && IsWithin(hit.transform.get(), w.health->transform())) onTarget = &w;
+            if (w.alive && w.health && Shootable(*w.health) && IsWithin(hit.transform.get(), w.health->transform()))
+                onTarget = &w;
     }
     if (!onTarget) {
         if (!blockedSaid_) Say("no clear shot at " + target.gameObject()->name() + " yet");
@@ -399,7 +413,7 @@ void AutoPlayer::PressFire(UIManager& hud, const std::string& line) {
 bool AutoPlayer::LineThroughTwo(Vector3& point) const {
     std::vector<DamageManager*> living;
     for (const Watched& w : watched_)
-        if (w.alive && w.health && Alive(*w.health)) living.push_back(w.health.get());
+        if (w.alive && w.health && Shootable(*w.health)) living.push_back(w.health.get());
     Camera* cam = Camera::main();
     if (living.size() != 2 || !cam) return false;
     for (const DamageManager* one : living)

@@ -19,6 +19,8 @@
 //    driving is shot in its body to stop it (app/auto/VehicleWatch.h);
 //  - the complete panel's Next shows: press it; the fail panel's Restart shows: press it
 //    (a few times per mission at most).
+// A man of the roster who is still an innocent is left alone until the story makes him a
+// target (the courier once he has picked up the bag), as the briefing tells a person.
 // It reads the scene as a player sees it (what is shown, where the targets stand, whether
 // they still move) and never calls game code to win.
 //

@@ -17,6 +17,7 @@
 #include "platform/object/GameObject.h"
 #include "platform/object/World.h"
 #include "platform/scene/ContentLibrary.h"
+#include "platform/scene/ContentNode.h"
 #include "platform/scene/SceneManager.h"
 
 namespace sniper::app {
@@ -69,6 +70,42 @@ void CreateRunLongObjects() {
     StartMobileAnalyticsAsAfterSplash();
 }
 
+/// The briefing's list of missions for a mode, as its scene sets it.
+const char* BriefingListField(int mode) {
+    switch (mode) {
+        case mode_selection_script::kCampaign: return "Levels";
+        case mode_selection_script::kArcade: return "Levels_arcade";
+        case mode_selection_script::kBraveHeart: return "Levels_brave";
+        default: return "Levels_zombie";
+    }
+}
+
+/// The `mission_briefing_script` fields anywhere in a scene's content tree, or nullptr.
+const ContentNode* FindBriefing(const ContentNode& node) {
+    if (node.IsMap()) {
+        for (const auto& [key, value] : node.entries) {
+            if (key == "mission_briefing_script") return &value;
+            if (const ContentNode* found = FindBriefing(value)) return found;
+        }
+    }
+    for (const ContentNode& item : node.items)
+        if (const ContentNode* found = FindBriefing(item)) return found;
+    return nullptr;
+}
+
+/// The template the mode's scene lists at `index` for its briefing, or "" when it lists
+/// none there (the briefing then takes the template named after the mission).
+std::string ListedTemplate(const ContentLibrary& content, const MissionMode& m, int index) {
+    std::vector<ContentError> errors;
+    const auto scene = ContentLibrary::ParseFile(content.root() / "scenes" / (std::string(m.scene) + ".yaml"),
+                                                 m.scene, errors);
+    const ContentNode* briefing = scene ? FindBriefing(*scene) : nullptr;
+    const ContentNode* list = briefing ? briefing->Get(BriefingListField(m.mode)) : nullptr;
+    if (!list || !list->IsSequence() || index >= static_cast<int>(list->items.size())) return {};
+    const ContentNode& entry = list->items[static_cast<std::size_t>(index)];
+    return entry.IsScalar() && entry.scalar != "none" ? entry.scalar : std::string();
+}
+
 }  // namespace
 
 std::optional<MissionMode> FindMissionMode(const std::string& name) {
@@ -89,9 +126,11 @@ bool StartMission(Engine& engine, const std::string& modeName, int number, std::
         return false;
     }
     const int index = number - 1;
-    // The briefing falls back to the template named after the mission; a mission the
-    // content lacks would leave the scene empty, which is no start at all.
-    const std::string templateName = mission_briefing_script::LevelTemplateName(mode->mode, index);
+    // The briefing takes the template its scene lists for the mission, else the one named
+    // after the mission; a mission the content lacks would leave the scene empty, which is
+    // no start at all.
+    std::string templateName = ListedTemplate(engine.content(), *mode, index);
+    if (templateName.empty()) templateName = mission_briefing_script::LevelTemplateName(mode->mode, index);
     if (!engine.content().FindTemplate(templateName)) {
         error = std::string(mode->name) + " mission " + std::to_string(number) + " has no template \"" +
                 templateName + "\" in the content";

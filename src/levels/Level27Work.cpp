@@ -28,7 +28,10 @@ void Level27Work::Update() {
         Invoke("starts_shooting", kOpenFireDelay);
         if (mission_initial_work::instance) mission_initial_work::instance->panic_fun();
     }
-    if (shooting && Gun::Active && bullet_follow_action::bulletSpawned) DrainStep();
+    // The gang wears the player down while he can still fire back: the rifle is usable and
+    // no decisive bullet is in flight (the gun is put away while one flies, so a drain tied
+    // to a flying bullet could never take a step).
+    if (shooting && Gun::Active && !bullet_follow_action::bulletSpawned) DrainStep();
     if (PlayerHealth <= 0.0f && !DeadFlag) {
         DeadFlag = true;
         Fail();

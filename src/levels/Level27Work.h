@@ -2,7 +2,7 @@
 // Campaign mission 27: the gang turns on the player. The first frame on which exactly two
 // targets are left, or once the alarm (the player's first shot) has set `ai_bool`, the
 // crowd panics and a second later every target still there stops, faces the player and
-// opens fire. From then on, every frame while the gun is usable and a followed bullet is
+// opens fire. From then on, every frame while the gun is usable and no decisive bullet is
 // flying, the player's health drains a step; when it is out the mission is lost, once.
 
 #include "levels/ReturnFireScript.h"

@@ -115,12 +115,13 @@ TEST(MissionStartFlowTest, AMissionOutsideTheModeOrMissingFromTheContentIsRefuse
     }
 }
 
-/// The campaign missions the content has: content/templates/campaign/Level_N.yaml.
+/// The campaign missions the content has: content/templates/campaign/Level_N.yaml (or
+/// Level_N_new.yaml, a mission whose template keeps its own name).
 std::vector<int> CampaignMissions() {
     std::vector<int> numbers;
     const fs::path dir = fs::path(SNIPER_CONTENT_DIR) / "templates" / "campaign";
     std::error_code ec;
-    const std::regex name(R"(Level_(\d+)\.yaml)");
+    const std::regex name(R"(Level_(\d+)(_new)?\.yaml)");
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
         std::smatch m;
         const std::string file = entry.path().filename().string();

@@ -33,7 +33,7 @@ std::string LossCause(const UIManager& hud, int shots, const std::string& reason
 
 bool FiringAtPlayer(const GameObject& actor) {
     const auto* anim = actor.GetComponent<Animator>();
-    return anim && (anim->GetBool("Shoot") || anim->GetBool("shoot"));
+    return anim && (anim->GetBool("Shoot") || anim->GetBool("shoot") || anim->GetBool("Firing Rifle"));
 }
 
 }  // namespace sniper::autoplay

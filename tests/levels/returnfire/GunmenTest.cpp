@@ -166,7 +166,9 @@ children:
     components: [ {Level27Work: {}} ]
 )Y";
 
-TEST_F(FightFixture, TheGangOpensFireWithTwoLeftAndDrainsOnlyWhileAFollowedBulletFlies) {
+// The gang wears the player down while he can fire back; the decisive bullet's flight
+// (the rifle put away) takes nothing.
+TEST_F(FightFixture, TheGangOpensFireWithTwoLeftAndDrainsWhileNoDecisiveBulletFlies) {
     Mission(3);
     ASSERT_TRUE(Load(kGang));
     auto* script = Script<Level27Work>("Level/Script");
@@ -177,11 +179,13 @@ TEST_F(FightFixture, TheGangOpensFireWithTwoLeftAndDrainsOnlyWhileAFollowedBulle
     EXPECT_TRUE(script->shooting);
     EXPECT_TRUE(Find("Level/Thug")->GetComponent<Behaviour_AI>()->idle);
     EXPECT_TRUE(Find("Level/Thug")->GetComponent<Animator>()->GetBool("Shoot"));
-    EXPECT_FLOAT_EQ(script->PlayerHealth, 100.0f);
+    const float before = script->PlayerHealth;
+    Frames(10);
+    EXPECT_NEAR(script->PlayerHealth, before - 2.0f, 1e-3f);
     bullet_follow_action::bulletSpawned = true;
     Frames(10);
     bullet_follow_action::bulletSpawned = false;
-    EXPECT_NEAR(script->PlayerHealth, 98.0f, 1e-3f);
+    EXPECT_NEAR(script->PlayerHealth, before - 2.0f, 1e-3f);
 }
 
 }  // namespace
