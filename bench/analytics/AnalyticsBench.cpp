@@ -24,15 +24,25 @@ const AnalyticsParams kComplete{{"level_index", 4},        {"total_gun_purchased
                                 {"total_Time_Taken", 57},  {"total_level_failed", 2},
                                 {"total_bullets_fired", 6}};
 
+// A burst of events (far more than a mission sends in a frame), then the journal catches
+// up untimed, so no line finds the writer's queue full.
+constexpr int kBurst = 100;
+
 void SendLevelComplete(benchmark::State& state, bool journal) {
     const std::filesystem::path dir = journal ? MakeTempDir() : std::filesystem::path();
     {
         Engine engine;
         auto& service = engine.AddService(std::make_unique<EngineAnalytics>(dir));
-        for (auto _ : state) benchmark::DoNotOptimize(service.CustomEvent("Level_Complete_4_campaign", kComplete));
-        service.FlushJournal();
+        for (auto _ : state) {
+            for (int i = 0; i < kBurst; ++i)
+                benchmark::DoNotOptimize(service.CustomEvent("Level_Complete_4_campaign", kComplete));
+            state.PauseTiming();
+            service.FlushJournal();
+            state.ResumeTiming();
+        }
+        state.counters["dropped_lines"] = static_cast<double>(service.journalDroppedCount());
     }
-    state.SetItemsProcessed(state.iterations());
+    state.SetItemsProcessed(state.iterations() * kBurst);
     if (journal) std::filesystem::remove_all(dir);
 }
 

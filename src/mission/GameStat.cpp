@@ -4,7 +4,6 @@
 #include <cmath>
 #include <exception>
 
-#include "actors/ComponentByName.h"
 #include "actors/DamageManager.h"
 #include "analytics/AnalyticScript.h"
 #include "mission/SoundControllerGamePlay.h"

@@ -1,6 +1,7 @@
 #include "platform/analytics/AnalyticsJournal.h"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -20,14 +21,33 @@ nlohmann::ordered_json ToJson(const AnalyticsValue& value) {
     return nlohmann::ordered_json::parse(value.ToText());
 }
 
-nlohmann::ordered_json Stamped() {
+/// When a line was sent: taken on the main thread, written out on the journal's.
+struct Stamp {
+    bool known = false;
+    std::int64_t frame = 0;
+    double time = 0.0;
+    double real = 0.0;
+};
+
+Stamp Now() {
+    Stamp stamp;
+    if (Engine* engine = Engine::Current())
+        stamp = {true, engine->clock().frameCount, engine->clock().time, engine->clock().realTime};
+    return stamp;
+}
+
+nlohmann::ordered_json Stamped(const Stamp& stamp) {
     nlohmann::ordered_json line = nlohmann::ordered_json::object();
-    if (Engine* engine = Engine::Current()) {
-        line["frame"] = engine->clock().frameCount;
-        line["time"] = engine->clock().time;
-        line["real"] = engine->clock().realTime;
+    if (stamp.known) {
+        line["frame"] = stamp.frame;
+        line["time"] = stamp.time;
+        line["real"] = stamp.real;
     }
     return line;
+}
+
+std::string Dump(const nlohmann::ordered_json& line) {
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -36,26 +56,30 @@ AnalyticsJournal::AnalyticsJournal(std::filesystem::path file) : file_(std::move
 
 void AnalyticsJournal::WriteEvent(const std::string& name, const AnalyticsParams& params) {
     if (file_.empty()) return;
-    nlohmann::ordered_json line = Stamped();
-    line["event"] = name;
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : params) object[key] = ToJson(value);
-    line["params"] = std::move(object);
-    WriteLine(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    WriteLine([stamp = Now(), name, params] {
+        nlohmann::ordered_json line = Stamped(stamp);
+        line["event"] = name;
+        nlohmann::ordered_json object = nlohmann::ordered_json::object();
+        for (const auto& [key, value] : params) object[key] = ToJson(value);
+        line["params"] = std::move(object);
+        return Dump(line);
+    });
 }
 
 void AnalyticsJournal::WriteUserProperty(const std::string& name, const std::string& value) {
     if (file_.empty()) return;
-    nlohmann::ordered_json line = Stamped();
-    line["user_property"] = name;
-    line["value"] = value;
-    WriteLine(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    WriteLine([stamp = Now(), name, value] {
+        nlohmann::ordered_json line = Stamped(stamp);
+        line["user_property"] = name;
+        line["value"] = value;
+        return Dump(line);
+    });
 }
 
-void AnalyticsJournal::WriteLine(std::string line) {
+void AnalyticsJournal::WriteLine(JournalWriter::MakeLine make) {
     ReportFailure();
     if (!writer_) writer_ = std::make_unique<JournalWriter>(file_);
-    writer_->Append(std::move(line));
+    writer_->Append(std::move(make));
 }
 
 void AnalyticsJournal::Flush() {

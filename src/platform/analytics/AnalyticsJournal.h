@@ -1,10 +1,10 @@
 #pragma once
-// The file an analytics service keeps of what it sent: one JSON object per line. The line
-// is made on the main thread (stamped with the frame and the clocks) and written by a
-// thread of the journal's own, started at the first line, which appends and flushes as
-// lines arrive: a slow or broken disk never holds up a frame. A file that cannot be
-// written is reported once as a log line and the journal writes nothing more. A journal
-// without a file writes nothing. Main thread only.
+// The file an analytics service keeps of what it sent: one JSON object per line. The event
+// is stamped on the main thread (the frame and the clocks); a thread of the journal's own,
+// started at the first line, makes the line, appends it and flushes as lines arrive: a
+// slow or broken disk never holds up a frame. A file that cannot be written is reported
+// once as a log line and the journal writes nothing more. A journal without a file writes
+// nothing. Main thread only.
 
 #include <cstddef>
 #include <filesystem>
@@ -35,7 +35,7 @@ public:
     void ReportFailure();
 
 private:
-    void WriteLine(std::string line);
+    void WriteLine(JournalWriter::MakeLine make);
 
     std::filesystem::path file_;
     std::unique_ptr<JournalWriter> writer_;  ///< made at the first line

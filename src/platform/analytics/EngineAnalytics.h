@@ -41,6 +41,8 @@ public:
     std::size_t sentCount() const { return sent_; }
     /// Waits until the journal has written every event so far (tests and tools; the game never waits).
     void FlushJournal() { journal_.Flush(); }
+    /// Journal lines that never reached the file (it failed, or too many waited for the disk).
+    std::size_t journalDroppedCount() const { return journal_.droppedCount(); }
     /// Reports a journal that could not be written.
     void OnFrameEnd() override { journal_.ReportFailure(); }
     /// The journal file; empty when none is kept.

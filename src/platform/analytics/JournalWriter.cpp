@@ -21,6 +21,10 @@ JournalWriter::~JournalWriter() {
 }
 
 void JournalWriter::Append(std::string line) {
+    Append([line = std::move(line)] { return line; });
+}
+
+void JournalWriter::Append(MakeLine make) {
     if (failed_.load()) {
         dropped_.fetch_add(1);
         return;
@@ -31,7 +35,7 @@ void JournalWriter::Append(std::string line) {
             dropped_.fetch_add(1);
             return;
         }
-        pending_.push_back(std::move(line));
+        pending_.push_back(std::move(make));
     }
     wake_.notify_one();
 }
@@ -54,7 +58,7 @@ void JournalWriter::Run() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
         if (pending_.empty()) return;  // stopping, and everything is written
-        std::vector<std::string> batch;
+        std::vector<MakeLine> batch;
         batch.swap(pending_);
         writing_ = true;
         lock.unlock();
@@ -65,12 +69,13 @@ void JournalWriter::Run() {
     }
 }
 
-void JournalWriter::WriteBatch(const std::vector<std::string>& batch) {
+void JournalWriter::WriteBatch(const std::vector<MakeLine>& batch) {
     if (failed_.load() || !Open()) {
         dropped_.fetch_add(batch.size());
         return;
     }
-    for (const std::string& line : batch) {
+    for (const MakeLine& make : batch) {
+        const std::string line = make();
         std::fwrite(line.data(), 1, line.size(), out_);
         std::fputc('\n', out_);
     }

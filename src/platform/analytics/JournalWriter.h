@@ -1,8 +1,9 @@
 #pragma once
 // Appends lines to one file on a thread of its own, so that a slow or failing disk never
-// holds up a frame. `Append` only hands the line over (a short lock, no file access);
-// the writer opens the file at its first line (making its directory), writes what has
-// gathered and flushes after each batch.
+// holds up a frame. `Append` only hands the line over (a short lock, no file access): the
+// line itself, or what makes it, which then runs on the writer's thread. The writer opens
+// the file at its first line (making its directory), writes what has gathered and flushes
+// after each batch.
 //
 // When the file cannot be opened or written, the writer stops writing and drops what
 // comes after; `TakeFailure` tells the owner once. At most `maxPending` lines wait for
@@ -11,6 +12,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <cstddef>
 #include <filesystem>
 #include <mutex>
@@ -30,8 +32,12 @@ public:
     JournalWriter(const JournalWriter&) = delete;
     JournalWriter& operator=(const JournalWriter&) = delete;
 
+    using MakeLine = std::function<std::string()>;  ///< the line without its newline
+
     /// Any thread. `line` without its newline. Never waits for the disk.
     void Append(std::string line);
+    /// Any thread. `make` runs on the writer's thread, in order with the other lines.
+    void Append(MakeLine make);
     /// Blocks until every line appended so far is written (or dropped). Tests and shutdown.
     void Flush();
     /// Once, after the writer has given up on its file: what went wrong.
@@ -41,7 +47,7 @@ public:
 
 private:
     void Run();
-    void WriteBatch(const std::vector<std::string>& batch);
+    void WriteBatch(const std::vector<MakeLine>& batch);
     bool Open();
     void Fail(std::string what);
 
@@ -50,7 +56,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;     ///< the writer: lines or stop
     std::condition_variable written_;  ///< Flush: a batch is done
-    std::vector<std::string> pending_;
+    std::vector<MakeLine> pending_;
     bool writing_ = false;             ///< a batch is being written
     bool stopping_ = false;
     std::optional<std::string> failure_;
