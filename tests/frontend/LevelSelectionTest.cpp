@@ -120,6 +120,20 @@ TEST_F(LevelSelectionTest, BraveHeartIsAnnouncedOnceWhenTheCampaignPassesFourtee
     EXPECT_FALSE(Shown(std::string(kLevels) + "/UnlockPrompt"));
 }
 
+TEST_F(LevelSelectionTest, ArcadeOpensOnceTheCampaignPassesTwentyEight) {
+    Prefs().SetInt(keys::mode_brave_heart_lock, 1);
+    Prefs().SetInt(keys::level_complete, 28);
+    OpenLevels();
+    EXPECT_EQ(Prefs().GetInt(keys::mode_arcade_lock), 0) << "28 is not past 28";
+    EXPECT_FALSE(Shown(std::string(kLevels) + "/UnlockPrompt"));
+
+    Prefs().SetInt(keys::level_complete, 29);
+    OpenLevels();
+    EXPECT_EQ(Prefs().GetInt(keys::mode_arcade_lock), 1);
+    EXPECT_TRUE(Shown(std::string(kLevels) + "/UnlockPrompt"));
+    EXPECT_EQ(TextOf(std::string(kLevels) + "/UnlockPrompt/Heading"), "ARCADE MISSION UNLOCKED");
+}
+
 TEST_F(LevelSelectionTest, AFinishedArcadeIsKeptAtItsLastMissionAndItsPromptShowsOnce) {
     Prefs().SetInt(keys::mode_arcade_lock, 1);
     Prefs().SetInt(keys::level_complete_arcade, 14);
