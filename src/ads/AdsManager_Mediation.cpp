@@ -493,6 +493,7 @@ void AdsManager_Mediation::LoadAppOpenAd() {
         self->RecoverFromFailedShow();
     };
     appOpenAd_ = AdNetwork::Get()->Load(AdFormat::AppOpen, appOpenID, std::move(events), "App Open");
+    showAppOpenOnReturn_ = true;  // from now on, coming back to the game shows it once loaded
 }
 
 bool AdsManager_Mediation::IsAppOpenAdLoaded() const {
@@ -569,6 +570,7 @@ void AdsManager_Mediation::OnApplicationPause(bool paused) {
         wentToBackground_ = true;
         lastTimeScale = Time::timeScale();
         Time::SetTimeScale(0.0f);
+        audioWasPaused_ = AudioListener::pause();
         AudioListener::SetPause(true);
         return;
     }
@@ -584,10 +586,13 @@ void AdsManager_Mediation::OnApplicationPause(bool paused) {
             self->AfterLoadingBGBannerToShow();
             if (!keepTime) Time::SetTimeScale(self->lastTimeScale);
         });
-    } else if (!keepTime) {
-        Time::SetTimeScale(lastTimeScale);
+    } else {
+        if (!keepTime) Time::SetTimeScale(lastTimeScale);
+        // Back from another app (not from one of our own ads): the app-open ad's moment.
+        if (showAppOpenOnReturn_ && IsAppOpenAdLoaded()) ShowAppOpenAd();
     }
-    AudioListener::SetPause(false);
+    // Sound the game had paused itself (its pause panel) stays paused.
+    AudioListener::SetPause(audioWasPaused_);
 }
 
 void AdsManager_Mediation::OnApplicationFocus(bool focused) {

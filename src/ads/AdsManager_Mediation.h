@@ -113,7 +113,8 @@ public:
     /// Shows the loaded rewarded ad; `code` tags it in the trace (the facade's pending code).
     void ShowRewardedAd();
 
-    // App-open ad.
+    // App-open ad: once one is asked for, coming back to the game from another app shows it
+    // (when it has loaded).
     void LoadAppOpenAd();
     bool IsAppOpenAdLoaded() const;
     void ShowAppOpenAd();
@@ -163,6 +164,8 @@ private:
     std::function<void()> afterLoadingBannerShowAction;
     bool replaced_ = false;  // a newer client took over; this one is on its way out
     bool wentToBackground_ = false;
+    bool audioWasPaused_ = false;
+    bool showAppOpenOnReturn_ = false;  // an app-open ad was asked for: show it on coming back  // the game's own sound pause, kept over a trip to the background
 };
 
 }  // namespace sniper

@@ -14,6 +14,7 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
+#include "platform/adsdk/AdNetwork.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/HoldButton.h"
@@ -258,6 +259,19 @@ UiPainter::~UiPainter() {
 
 void UiPainter::ProcessEvent(const SDL_Event& event) { ImGui_ImplSDL2_ProcessEvent(&event); }
 
+/// The ad network's banners, over the game's UI where the network placed them.
+static void Banners(ImDrawList* dl, ImFont* font, int width, int height) {
+    AdNetwork* network = AdNetwork::Get();
+    if (!network) return;
+    network->SetScreenSize(static_cast<float>(width), static_cast<float>(height));
+    for (const BannerOnScreen& b : network->VisibleBanners()) {
+        const Box box{{b.x, b.y}, {b.x + b.width, b.y + b.height}};
+        dl->AddRectFilled(box.min, box.max, ToU32(Color{0.95f, 0.95f, 0.92f, 1}));
+        dl->AddRect(box.min, box.max, ToU32(Color{0.3f, 0.3f, 0.3f, 1}), 0, 0, 2);
+        CenteredText(dl, font, std::min(box.h() * 0.4f, 32.0f), box, "Ad", ToU32(Color{0.2f, 0.2f, 0.2f, 1}));
+    }
+}
+
 void UiPainter::Paint(const UiScene& scene, int width, int height) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
@@ -266,6 +280,7 @@ void UiPainter::Paint(const UiScene& scene, int width, int height) {
     io.DisplayFramebufferScale = ImVec2(1, 1);
     ImGui::NewFrame();
     for (const UiNode& node : scene.nodes()) PaintNode(node, height);
+    Banners(ImGui::GetForegroundDrawList(), static_cast<ImFont*>(font_), width, height);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdFixture.h"
+#include "platform/audio/AudioListener.h"
 
 namespace sniper::test {
 namespace {
@@ -133,6 +134,16 @@ TEST_F(MediationTest, TheTimeScaleAfterAnAdOrAPause) {
     }
 }
 
+TEST_F(MediationTest, SoundStopsInTheBackgroundAndComesBackOnlyIfTheGameHadItOn) {
+    for (bool pausedByTheGame : {false, true}) {
+        AudioListener::SetPause(pausedByTheGame);
+        engine.SetApplicationPaused(true);
+        EXPECT_TRUE(AudioListener::pause());
+        engine.SetApplicationPaused(false);
+        EXPECT_EQ(AudioListener::pause(), pausedByTheGame);
+    }
+}
+
 TEST_F(MediationTest, FocusHidesTheBannersAndBringsBackTheFirstWanted) {
     Banner(BT::LargeBannerType, AP::TopRight);
     engine.SetApplicationFocus(false);
@@ -162,7 +173,7 @@ TEST_F(MediationTest, ARewardedVideoGrantsThroughTheFacadeAndAFailedShowRestores
     EXPECT_EQ(Prefs().GetInt("bc_coins"), 50000);
 }
 
-TEST_F(MediationTest, AnAppOpenAdShowsOnceWhenAsked) {
+TEST_F(MediationTest, AnAppOpenAdShowsOnceWhenAskedOrOnComingBackToTheGame) {
     client->LoadAppOpenAd();
     Advance(0.6f);
     ASSERT_TRUE(client->IsAppOpenAdLoaded());
@@ -171,6 +182,13 @@ TEST_F(MediationTest, AnAppOpenAdShowsOnceWhenAsked) {
     EXPECT_EQ(trace.Count("ad", {{"kind", "app_open"}, {"action", "close"}}), 1u);
     EXPECT_FALSE(client->IsAppOpenAdLoaded());
     EXPECT_FALSE(BackgroundUp());
+
+    client->LoadAppOpenAd();
+    Advance(0.6f);
+    engine.SetApplicationPaused(true);  // the player switches to another app and back
+    engine.SetApplicationPaused(false);
+    Advance(2);
+    EXPECT_EQ(trace.Count("ad", {{"kind", "app_open"}, {"action", "close"}}), 2u);
 }
 
 TEST_F(MediationTest, ASecondClientReplacesTheFirstAndItsAdsAreLost) {
