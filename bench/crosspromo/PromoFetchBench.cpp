@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "app/Services.h"
 #include "crosspromo/UTM_Handler.h"
@@ -40,8 +41,9 @@ void BM_PromoFetchFrames(benchmark::State& state) {
         state.SkipWithError("the development server did not start");
         return;
     }
-    double worst = 0, total = 0;
-    std::int64_t frames = 0, loaded = 0;
+    double worst = 0, total = 0, worstCpu = 0;
+    std::int64_t frames = 0, loaded = 0, busy = 0, over = 0, firstOver = 0;
+    std::vector<double> polls;
     for (auto _ : state) {
         EngineOptions o;
         o.contentDir = SNIPER_CONTENT_DIR;
@@ -58,7 +60,11 @@ void BM_PromoFetchFrames(benchmark::State& state) {
         auto icons = [] { const auto* l = UTM::UTM_Handler::GetList(UTM::UTM_Type::icon); return l ? l->size() : 0u; };
         while (icons() < 12 && std::chrono::steady_clock::now() < end) {
             engine.Frame(1.0f / 60);
-            worst = std::max(worst, http->lastPollSeconds());
+            const double poll = http->lastPollSeconds();
+            worst = std::max(worst, poll);
+            if (poll > 0) { ++busy; polls.push_back(poll); }
+            worstCpu = std::max(worstCpu, http->lastPollCpuSeconds());
+            if (poll > 1e-3) { ++over; if (polls.size() <= 3) ++firstOver; }
             total += http->lastPollSeconds();
             http->ResetPollFigures();
             ++frames;
@@ -66,8 +72,14 @@ void BM_PromoFetchFrames(benchmark::State& state) {
         loaded += static_cast<std::int64_t>(icons());
     }
     state.counters["worst_poll_ms"] = worst * 1000;
+    state.counters["worst_poll_cpu_ms"] = worstCpu * 1000;
     state.counters["mean_poll_us"] = frames ? total / static_cast<double>(frames) * 1e6 : 0;
     state.counters["frames"] = static_cast<double>(frames);
+    state.counters["polls_with_transfers"] = static_cast<double>(busy);
+    state.counters["polls_over_1ms"] = static_cast<double>(over);
+    state.counters["of_them_first_three"] = static_cast<double>(firstOver);
+    std::sort(polls.begin(), polls.end());
+    state.counters["p99_poll_us"] = polls.empty() ? 0 : polls[polls.size() * 99 / 100] * 1e6;
     state.counters["icons_loaded"] = static_cast<double>(loaded);
 }
 BENCHMARK(BM_PromoFetchFrames)->Iterations(5)->Unit(benchmark::kMillisecond);

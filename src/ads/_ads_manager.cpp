@@ -1,10 +1,10 @@
 #include "ads/_ads_manager.h"
 
-#include "actors/ComponentByName.h"
 #include "ads/AdsManager_Mediation.h"
 #include "ads/RewardGrant.h"
 #include "arsenal/GunSelection.h"
 #include "core/StoredKeys.h"
+#include "crosspromo/UTM_Handler.h"
 #include "frontend/MainMenu.h"
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/analytics/EngineAnalytics.h"
@@ -135,14 +135,10 @@ void _ads_manager::ShowInterstitial(float afterAdTimeScale) {
 }
 
 bool _ads_manager::ShowPromotionInterstitial() {
-    // when UTM_Handler exists: if (!UTM_Handler::instance || !UTM_Handler::instance->IsInterstitualUTMLoaded())
-    // return false; UTM_Handler::instance->ShowInterstitialUTM(); return true;
-    // Until then: the promotion shows only when it has an interstitial loaded, and it
-    // raises the ad client's loading background when it does.
-    AdsManager_Mediation* client = AdsManager_Mediation::Instance();
-    const bool backgroundBefore = client && client->IsLoadingAdBGShowing();
-    if (!byname::Call(byname::FindAny("UTM_Handler"), "ShowInterstitialUTM")) return false;
-    return client && !backgroundBefore && client->IsLoadingAdBGShowing();
+    UTM::UTM_Handler* promotion = UTM::UTM_Handler::Instance();
+    if (!promotion || !promotion->IsInterstitualUTMLoaded()) return false;
+    promotion->ShowInterstitialUTM();
+    return true;
 }
 
 void _ads_manager::ClaimGunSelection() {

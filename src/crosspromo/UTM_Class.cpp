@@ -24,7 +24,11 @@ void UTM_Class::Awake() {
     if (const auto& on = UTM_Settings::Current().debugLog) debugLog = *on;
 }
 
-void UTM_Class::Start() { StartRoutine(StartUp()); }
+void UTM_Class::Start() {
+    // One fetch per run: a fetch already under way is replaced.
+    StopRoutine(fetching_);
+    fetching_ = StartRoutine(StartUp());
+}
 
 UTM_Handler* UTM_Class::Handler() const { return gameObject()->GetComponent<UTM_Handler>(); }
 
@@ -51,8 +55,7 @@ Routine UTM_Class::StartUp() {
         handler->ShowDebugLog("No Cross Promotion Server Configured.", DebugType::logWarning);
         co_return;
     }
-    StopRoutine(fetching_);
-    fetching_ = StartRoutine(Fetch());
+    co_await Fetch();
 }
 
 Routine UTM_Class::Fetch() {

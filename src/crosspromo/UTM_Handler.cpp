@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "actors/ComponentByName.h"
+#include "ads/AdsManager_Mediation.h"
 #include "crosspromo/UTM_Class.h"
 #include "platform/analytics/EngineAnalytics.h"
 #include "platform/audio/AudioListener.h"
@@ -23,8 +23,7 @@ namespace {
 constexpr const char* kInterstitialChild = "interstitialUTM";
 constexpr std::size_t kMaxErrorText = 200;  // an analytics parameter stays short
 
-// when AdsManager_Mediation exists: call its loading background through its header
-void AdClient(const char* method) { byname::Call(byname::FindAny("AdsManager_Mediation"), method); }
+AdsManager_Mediation* AdClient() { return AdsManager_Mediation::Instance(); }
 
 bool WebAddress(const std::string& url) {
     std::string head = url.substr(0, 8);
@@ -96,7 +95,7 @@ void UTM_Handler::ShowInterstitialUTM() {
         interstitialUTM_->SetActive(true);
         interstitialUTM_->SetActive(false);
     }
-    AdClient("ShowLoadingAdBG");
+    if (AdsManager_Mediation* client = AdClient()) client->ShowLoadingAdBG();
     StopRoutine(showing_);
     showing_ = StartRoutine(ShowAfterPreparing());
 }
@@ -104,7 +103,7 @@ void UTM_Handler::ShowInterstitialUTM() {
 Routine UTM_Handler::ShowAfterPreparing() {
     co_await WaitForSecondsRealtime(kInterstitialPrepareSeconds);
     if (interstitialUTM_) interstitialUTM_->SetActive(true);
-    AdClient("HideLoadingAdBG");
+    if (AdsManager_Mediation* client = AdClient()) client->HideLoadingAdBG();
     ShowDebugLog("Interstitial Show");
 }
 
@@ -113,7 +112,7 @@ void UTM_Handler::CloseInterstitialUTM() {
     showing_ = 0;
     if (interstitialUTM_) interstitialUTM_->SetActive(false);
     AudioListener::SetPause(savedAudioPause_);
-    AdClient("AfterLoadingBGBannerToShow");
+    if (AdsManager_Mediation* client = AdClient()) client->AfterLoadingBGBannerToShow();
 }
 
 bool UTM_Handler::IsInternetUnreachable() {

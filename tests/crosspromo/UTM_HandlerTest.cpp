@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "ads/_ads_manager.h"
 #include "crosspromo/PromoFixture.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/os/OperatingSystem.h"
@@ -53,6 +54,23 @@ TEST_F(UTM_HandlerTest, TheInterstitialShowsBehindTheLoadingBackgroundAndGivesTh
     engine.SetApplicationPaused(true);
     engine.SetApplicationPaused(false);
     EXPECT_FALSE(full->activeSelf());
+    EXPECT_TRUE(AudioListener::pause());
+}
+
+TEST_F(UTM_HandlerTest, AnInterstitialRequestWithoutANetworkAdShowsThePromotionInstead) {
+    Service();
+    Load("name: Ads\ncomponents:\n  - _ads_manager: {}\n");
+    OperatingSystem::Get()->SetInternetReachability(NetworkReachability::ViaLocalArea);
+    _ads_manager* ads = _ads_manager::Instance();
+    ASSERT_NE(ads, nullptr);
+    ads->ShowInterstitial(1.0f);  // nothing loaded anywhere: nothing shows
+    EXPECT_FALSE(ads->isInterstialUTMShowing);
+
+    Fill(UTM_Handler::interstitialList, {Creative("i0", {})});
+    ads->ShowInterstitial(1.0f);
+    EXPECT_TRUE(ads->isInterstialUTMShowing);
+    Advance(0.5f);
+    EXPECT_TRUE(Find("Promo/interstitialUTM")->activeSelf());
     EXPECT_TRUE(AudioListener::pause());
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <mutex>
 #include <thread>
+#include <time.h>
 
 #include "platform/http/CurlTransfer.h"
 #include "platform/os/OperatingSystem.h"
@@ -25,6 +26,12 @@ void GlobalInitOnce() {
 bool NetworkReachable() {
     const OperatingSystem* os = OperatingSystem::Get();
     return !os || os->InternetReachability() != NetworkReachability::NotReachable;
+}
+
+double ThreadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
 double SecondsSince(SteadyClock::time_point start) {
@@ -74,11 +81,13 @@ std::shared_ptr<HttpRequest> HttpService::Send(HttpRequestSpec spec) {
 void HttpService::Poll() {
     if (transfers_.empty()) return;
     const auto start = SteadyClock::now();
+    const double cpuStart = ThreadCpuSeconds();
     DropAbandoned();
     int running = 0;
     curl_multi_perform(Multi(multi_), &running);
     FinishDone();
     lastPoll_ = SecondsSince(start);
+    lastPollCpu_ = ThreadCpuSeconds() - cpuStart;
     worstPoll_ = std::max(worstPoll_, lastPoll_);
 }
 

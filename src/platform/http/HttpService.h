@@ -49,7 +49,10 @@ public:
     /// Wall-clock seconds the longest poll took (waits for pace excluded), and the last one.
     double worstPollSeconds() const { return worstPoll_; }
     double lastPollSeconds() const { return lastPoll_; }
-    void ResetPollFigures() { worstPoll_ = lastPoll_ = 0; }
+    /// The thread's CPU seconds in the last poll (the wall time less any time the system
+    /// gave to other work).
+    double lastPollCpuSeconds() const { return lastPollCpu_; }
+    void ResetPollFigures() { worstPoll_ = lastPoll_ = lastPollCpu_ = 0; }
 
     void OnFrameEnd() override;
 
@@ -63,6 +66,7 @@ private:
     std::vector<std::unique_ptr<CurlTransfer>> transfers_;
     double worstPoll_ = 0;
     double lastPoll_ = 0;
+    double lastPollCpu_ = 0;
     std::chrono::steady_clock::time_point lastFrameEnd_ = std::chrono::steady_clock::now();
 };
 

@@ -79,7 +79,7 @@ TEST_F(HttpServiceTest, FailuresComeBackAsText) {
              s.headers = {{"Authorization", ""}};
              return http->Send(s);
          }, "HTTP 401"},
-        {"body over the cap", [&] { return Get(server.address() + "/images/interstitial.png", 1000); }, "larger than 1000 bytes"},
+        {"body over the cap", [&] { return Get(server.address() + "/images/interstitial.png", 100); }, "larger than 100 bytes"},
         {"other scheme", [&] { return Get("file:///etc/passwd"); }, "Unsupported address"},
         {"line break in a header", [&] {
              HttpRequestSpec s;
