@@ -6,6 +6,8 @@
 
 #include "analytics/MobileAnalyticsManager.h"
 #include "platform/analytics/MobileAnalytics.h"
+#include "platform/object/GameObject.h"
+#include "platform/object/World.h"
 #include "platform/os/OperatingSystem.h"
 #include "support/GameFixture.h"
 
@@ -106,6 +108,23 @@ TEST_F(MobileAnalyticsManagerTest, OneWrapperServesTheRunAcrossScenesAndASecondR
     Play(0.1f);
     EXPECT_EQ(FindObjectsOfType<MobileAnalyticsManager>().size(), 1u);
     EXPECT_EQ(trace.Count("analytics", {{"name", "user_property"}}), 1u) << "the SDK is set up once";
+}
+
+TEST(MobileAnalyticsManagerSdk, AnSdkThatCannotRunHereLeavesTheWrapperDownWithTheSdksAnswer) {
+    Engine engine;
+    InstallOperatingSystem(engine, OsOptions{});
+    MobileAnalyticsOptions options;
+    options.checkResult = DependencyStatus::UnavailableUpdateRequired;
+    MobileAnalytics& sdk = engine.AddService(std::make_unique<MobileAnalytics>(options));
+    auto* wrapper = CreateGameObject("Analytics")->AddComponent<MobileAnalyticsManager>();
+    wrapper->isStartingInitilizeDelay = false;
+    for (int frame = 0; frame < 10; ++frame) engine.Frame(1.0f / 60);
+
+    EXPECT_FALSE(wrapper->IsInitialized());
+    EXPECT_FALSE(wrapper->IsInitializing());
+    EXPECT_EQ(wrapper->dependencyStatus, DependencyStatus::UnavailableUpdateRequired);
+    wrapper->SendAnalytics("levelstart");
+    EXPECT_EQ(sdk.queuedCount(), 0u) << "a short-form send never reaches an SDK that is down";
 }
 
 }  // namespace

@@ -71,8 +71,13 @@ TEST_P(FirstRunAnalyticsTest, AFirstRunToTheMenuSendsTheFunnelInOrderAndTheJourn
 
     const std::vector<std::string> mobile = Names(run, "mobile");
     if (offline) {
+        EXPECT_EQ(std::count(engine.begin(), engine.end(), "show_interstitial0"), 0);
         EXPECT_TRUE(mobile.empty()) << "without a network at start the SDK stays down: " << Joined(mobile);
     } else {
+        // The tutorial's complete panel asks for its interstitial between its two ad steps
+        // (with no network there is no interstitial to ask for, and no event).
+        EXPECT_TRUE(InOrder(engine, {"Level_tutorial_complete", "show_interstitial0", "Tutorial_complet_aft_ad"}))
+            << Joined(engine);
         // Up two seconds in, long before the tutorial's HUD sends its "levelstart".
         EXPECT_TRUE(InOrder(mobile, {"user_property", "levelstart"})) << Joined(mobile);
         const auto* up = run.First("analytics", {{"name", "user_property"}});
