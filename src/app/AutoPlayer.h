@@ -14,7 +14,10 @@
 //    one bullet takes both), and press and release the fire button once the view's centre
 //    has rested on that target for a reaction time and the scope has been up for a moment
 //    (the gun drops the scope while it works the bolt or reloads, and is not ready the
-//    instant the controls show). It never fires while anyone else is first on the line;
+//    instant the controls show). It never fires while anyone else is first on the line.
+//    Where the briefing asks it (app/auto/ArcadeRules.h), a target that only a head shot
+//    may touch is aimed at the head even on the move and shot only with the view's centre
+//    on it, and a target that must fall running is not shot before he runs;
 //    while no target is in the scene yet, a getaway car of the roster that is still
 //    driving is shot in its body to stop it (app/auto/VehicleWatch.h);
 //  - the complete panel's Next shows: press it; the fail panel's Restart shows: press it
