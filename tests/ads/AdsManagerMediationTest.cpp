@@ -216,3 +216,50 @@ TEST_F(MediationTest, WithoutANetworkNothingStarts) {
 
 }  // namespace
 }  // namespace sniper::test
+
+namespace sniper::test {
+namespace {
+
+class StartUpAdsTest : public GameFixture {
+protected:
+    void Start() {
+        OperatingSystem::Get()->SetInternetReachability(NetworkReachability::ViaLocalArea);
+        OperatingSystem::Get()->SetSimulatedFreeMemoryMb(2048);
+        AdNetworkSettings s;
+        s.load = 0.5;
+        s.play = 1;
+        AdNetwork::Get()->SetSettings(s);
+        Load(kAdObjectYaml);
+    }
+    std::size_t Loads(const char* kind, const char* unit) {
+        return trace.Count("ad", {{"kind", kind}, {"action", "load"}, {"unit", unit}});
+    }
+};
+
+TEST_F(StartUpAdsTest, ASecondStartShowsTheReturnToAppInterstitialThenPreloadsBothKinds) {
+    engine.store().SetInt("isResession", 1);
+    Start();
+    Advance(2);
+    EXPECT_EQ(Loads("interstitial", "interstitialResession"), 1u);
+    Advance(4);
+    EXPECT_EQ(trace.Count("ad", {{"kind", "interstitial"}, {"action", "show"}}), 0u) << "not before 6.5 s";
+    Advance(2);
+    EXPECT_EQ(trace.Count("ad", {{"kind", "interstitial"}, {"action", "show"}}), 1u);
+    Advance(4);
+    EXPECT_EQ(Loads("interstitial", "interstitial"), 0u) << "still on screen at 8 s: the client holds one already";
+    EXPECT_EQ(Loads("rewarded", "rewardedVideo"), 1u);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(StartUpAdsTest, TheFirstStartOnlyMarksTheNextOneAndPreloads) {
+    Start();
+    Advance(12);
+    EXPECT_EQ(Loads("interstitial", "interstitialResession"), 0u);
+    EXPECT_EQ(engine.store().GetInt("isResession"), 1);
+    EXPECT_EQ(trace.Count("ad", {{"kind", "interstitial"}, {"action", "show"}}), 0u);
+    EXPECT_EQ(Loads("interstitial", "interstitial"), 1u);
+    EXPECT_EQ(Loads("rewarded", "rewardedVideo"), 1u);
+}
+
+}  // namespace
+}  // namespace sniper::test
