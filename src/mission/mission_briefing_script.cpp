@@ -32,7 +32,26 @@ TemplateRef TemplateNamed(const std::string& name) {
 
 }  // namespace
 
-void mission_briefing_script::Awake() { instance = this; }
+void mission_briefing_script::Awake() {
+    instance = this;
+    PrepareMission();
+}
+
+// The mission's file and its people's animator graphs are read while the scene loads, so
+// the first frame, which puts the mission in, only builds it.
+void mission_briefing_script::PrepareMission() const {
+    Engine* engine = Engine::Current();
+    if (!engine) return;
+    TemplateRef templ;
+    if (InTutorial()) {
+        templ = tutorialLevel ? tutorialLevel : TemplateNamed(kTutorialTemplate);
+    } else {
+        const int mode = mode_selection_script::game_mode_number;
+        const keys::Key selected = keys::SelectedKey(mode);
+        templ = LevelTemplate(mode, selected ? Prefs().GetInt(selected) : 0);
+    }
+    if (templ) engine->content().Prepare(*templ.asset());
+}
 
 void mission_briefing_script::OnDestroy() {
     if (instance.get() == this) instance.reset();

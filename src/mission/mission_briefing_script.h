@@ -95,6 +95,8 @@ public:
     }
 
 private:
+    /// Reads ahead what putting the mission in will need (see ContentLibrary::Prepare).
+    void PrepareMission() const;
     /// Instantiates `templ` as the mission (nothing when it is empty).
     void PutMission(const TemplateRef& templ, int index);
 };

@@ -40,6 +40,18 @@ CachedGraph ReadGraph(const std::filesystem::path& root, std::string_view name) 
     return entry;
 }
 
+// Reads the graph of every `Animator: {controller: NAME}` in a content tree, ahead of the
+// animators that will ask for it (errors stay with the graph for them to report).
+void ReadGraphsNamedIn(const std::filesystem::path& root, const ContentNode& node) {
+    for (const auto& [key, value] : node.entries) {
+        if (key == "Animator")
+            if (const ContentNode* name = value.Get("controller"); name && name->IsScalar())
+                ControllerLibrary::Find(root, name->scalar);
+        ReadGraphsNamedIn(root, value);
+    }
+    for (const ContentNode& item : node.items) ReadGraphsNamedIn(root, item);
+}
+
 // Registered at start-up so that every program linking the animation service checks its
 // graphs, whether or not it installs the service.
 [[maybe_unused]] const bool kCheckerRegistered = (ControllerLibrary::RegisterChecker(), true);
@@ -86,6 +98,9 @@ void ControllerLibrary::RegisterChecker() {
     std::call_once(once, [] {
         ContentLibrary::AddChecker([](ContentLibrary& content, std::vector<ContentError>& errors) {
             CheckAll(content.root(), errors);
+        });
+        ContentLibrary::AddPreparer([](ContentLibrary& content, const ContentNode& tree) {
+            ReadGraphsNamedIn(content.root(), tree);
         });
     });
 }

@@ -24,7 +24,8 @@ public:
                                                      std::vector<ContentError>* errors = nullptr);
     /// Reads every graph file under `contentRoot`/controllers and reports every error.
     static void CheckAll(const std::filesystem::path& contentRoot, std::vector<ContentError>& errors);
-    /// Adds the graph check to `ContentLibrary::CheckAll`; once per run, whoever asks.
+    /// Adds the graph check to `ContentLibrary::CheckAll`, and to `ContentLibrary::Prepare`
+    /// the reading of every graph a template's animators name; once per run, whoever asks.
     static void RegisterChecker();
     /// Forgets every graph read so far (tools that reload content).
     static void Clear();

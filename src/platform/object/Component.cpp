@@ -7,8 +7,6 @@ namespace sniper {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
-
 std::string_view Component::ClassName() const { return class_ ? std::string_view(class_->name) : "?"; }
 
 void Component::SetEnabled(bool enabled) {

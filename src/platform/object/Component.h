@@ -54,7 +54,7 @@ public:
 
     // --- where it lives ------------------------------------------------------------
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
     /// The reflected class of this component (never null once added to an object).
     const ClassInfo* Class() const { return class_; }
     std::string_view ClassName() const;
@@ -106,6 +106,7 @@ private:
     friend class RoutineRunner;
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's, which an object keeps for life
     const ClassInfo* class_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -23,6 +23,7 @@ Component* GameObject::AddComponent(const ClassInfo& cls) {
     if (!cls.create) return nullptr;
     std::unique_ptr<Component> c = cls.create();
     c->gameObject_ = this;
+    c->transform_ = transform_;
     c->class_ = &cls;
     Component* raw = c.get();
     components_.push_back(std::move(c));

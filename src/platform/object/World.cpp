@@ -23,6 +23,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 
     auto t = std::make_unique<Transform>();
     t->gameObject_ = go;
+    t->transform_ = t.get();
     t->class_ = &ClassOf<Transform>();
     t->awoken_ = t->started_ = true;
     go->transform_ = t.get();

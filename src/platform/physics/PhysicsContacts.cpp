@@ -57,6 +57,9 @@ void CallTrigger(TriggerKind kind, Collider* self, Collider* other) {
     });
 }
 
+const PairKey& KeyOf(const PairKey& k) { return k; }
+template <class V> const PairKey& KeyOf(const std::pair<PairKey, V>& p) { return p.first; }
+
 Collision Describe(Collider* self, Collider* other, const std::vector<RawPoint>& points, bool selfIsA,
                    const Vector3& relativeVelocity) {
     Collision col;
@@ -80,64 +83,119 @@ Collision Describe(Collider* self, Collider* other, const std::vector<RawPoint>&
 
 }  // namespace
 
+namespace {
+
+/// One contact point Bullet keeps, with its collider pair (lower serial first).
+struct PointOf {
+    PairKey key;
+    Collider* a;
+    Collider* b;
+    RawPoint raw;
+};
+
+/// The points of `key` in `points` (sorted by key, in Bullet's order within a pair).
+std::vector<RawPoint> PointsOf(const std::vector<PointOf>& points, std::size_t from, std::size_t to) {
+    std::vector<RawPoint> out;
+    out.reserve(to - from);
+    for (std::size_t i = from; i < to; ++i) out.push_back(points[i].raw);
+    return out;
+}
+
+template <class Pairs> auto FindPair(Pairs& pairs, const PairKey& key) {
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
+                               [](const auto& p, const PairKey& k) { return KeyOf(p) < k; });
+    return it != pairs.end() && KeyOf(*it) == key ? it : pairs.end();
+}
+
+}  // namespace
+
 void PhysicsWorld::Impl::UpdateContacts() {
-    // 1. What touches now, per collider pair.
-    std::map<PairKey, Contact> touching;
+    // 1. What touches now: every point Bullet keeps, by collider pair. Sorted by pair
+    // (stably, so a pair's points keep Bullet's order), then walked pair by pair.
+    std::vector<PointOf> points;
+    points.reserve(contactPointsSeen);
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        const int count = manifold->getNumContacts();
+        if (count == 0) continue;
         const BulletObject* objA = ObjectOf(manifold->getBody0());
         const BulletObject* objB = ObjectOf(manifold->getBody1());
         if (!objA || !objB) continue;
-        for (int i = 0; i < manifold->getNumContacts(); ++i) {
+        for (int i = 0; i < count; ++i) {
             const btManifoldPoint& pt = manifold->getContactPoint(i);
             Collider* ca = objA->ColliderAt(pt.m_index0);
             Collider* cb = objB->ColliderAt(pt.m_index1);
-            if (!Live(ca) || !Live(cb) || ca == cb) continue;
+            if (ca == cb || !Live(ca) || !Live(cb)) continue;
             RawPoint raw{pt.getPositionWorldOnA(), pt.getPositionWorldOnB(), pt.m_normalWorldOnB, pt.getDistance()};
             if (ca->serial_ > cb->serial_) {
                 std::swap(ca, cb);
                 raw = {raw.onB, raw.onA, -raw.normalOnB, raw.distance};
             }
-            Contact& t = touching[{ca->serial_, cb->serial_}];
-            t.a = ca;
-            t.b = cb;
-            t.nearest = std::min(t.nearest, raw.distance);
-            t.points.push_back(raw);
+            points.push_back({{ca->serial_, cb->serial_}, ca, cb, raw});
         }
     }
+    contactPointsSeen = points.size();
+    std::stable_sort(points.begin(), points.end(), [](const PointOf& x, const PointOf& y) { return x.key < y.key; });
 
+    struct Touch {
+        PairKey key;
+        Collider* a;
+        Collider* b;
+        float nearest;
+        std::size_t from, to;  // its points
+    };
+    std::vector<Touch> touching;
+    touching.reserve(points.size() + sweptPairs.size());
+    for (std::size_t i = 0; i < points.size();) {
+        std::size_t j = i;
+        float nearest = 1e30f;
+        for (; j < points.size() && points[j].key == points[i].key; ++j) nearest = std::min(nearest, points[j].raw.distance);
+        touching.push_back({points[i].key, points[i].a, points[i].b, nearest, i, j});
+        i = j;
+    }
     // Pairs a travelling body passed through count as touching in this step.
+    const std::size_t touched = touching.size();
     for (auto& [key, pair] : sweptPairs) {
         if (!Live(pair.first) || !Live(pair.second)) continue;
-        Contact& t = touching[key];
-        t.a = pair.first;
-        t.b = pair.second;
-        t.nearest = std::min(t.nearest, 0.0f);
+        auto it = std::lower_bound(touching.begin(), touching.begin() + static_cast<std::ptrdiff_t>(touched), key,
+                                   [](const Touch& t, const PairKey& k) { return t.key < k; });
+        if (it != touching.begin() + static_cast<std::ptrdiff_t>(touched) && it->key == key) {
+            it->nearest = std::min(it->nearest, 0.0f);
+            it->a = pair.first;
+            it->b = pair.second;
+        } else {
+            touching.push_back({key, pair.first, pair.second, 0.0f, 0, 0});
+        }
     }
     sweptPairs.clear();
+    if (touching.size() != touched)
+        std::inplace_merge(touching.begin(), touching.begin() + static_cast<std::ptrdiff_t>(touched), touching.end(),
+                           [](const Touch& x, const Touch& y) { return x.key < y.key; });
 
     // 2. Compare with the last step.
     std::vector<TriggerEvent> triggers;
     std::vector<CollisionEvent> collisions;
-    std::map<PairKey, TriggerPair> nextTriggers;
-    std::set<PairKey> nextCollisions;
-    for (auto& [key, t] : touching) {
+    std::vector<std::pair<PairKey, TriggerPair>> nextTriggers;
+    std::vector<PairKey> nextCollisions;
+    nextTriggers.reserve(triggerPairs.size() + 8);
+    nextCollisions.reserve(collisionPairs.size() + 8);
+    for (const Touch& t : touching) {
         const bool trigger = t.a->isTrigger || t.b->isTrigger;
         if (trigger) {
-            const bool open = triggerPairs.count(key) > 0;
+            const bool open = FindPair(triggerPairs, t.key) != triggerPairs.end();
             if (!open && t.nearest > kEnterDistance) continue;
-            nextTriggers[key] = {t.a, t.b};
+            nextTriggers.push_back({t.key, {t.a, t.b}});
             triggers.push_back({open ? TriggerKind::Stay : TriggerKind::Enter, t.a, t.b});
         } else {
-            const bool open = collisionPairs.count(key) > 0;
+            const bool open = FindPair(collisionPairs, t.key) != collisionPairs.end();
             if (!open && t.nearest > kEnterDistance) continue;
-            nextCollisions.insert(key);
-            if (!open) collisions.push_back({t.a, t.b, std::move(t.points)});
+            nextCollisions.push_back(t.key);
+            if (!open) collisions.push_back({t.a, t.b, PointsOf(points, t.from, t.to)});
         }
     }
     for (auto& [key, pair] : triggerPairs)
-        if (!nextTriggers.count(key) && Live(pair.a) && Live(pair.b))
+        if (FindPair(nextTriggers, key) == nextTriggers.end() && Live(pair.a) && Live(pair.b))
             triggers.push_back({TriggerKind::Exit, pair.a, pair.b});
     triggerPairs.swap(nextTriggers);
     collisionPairs.swap(nextCollisions);

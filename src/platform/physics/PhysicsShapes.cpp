@@ -102,18 +102,27 @@ bool Hears(const Component& comp) {
 }
 }  // namespace
 
-void ForEachReceiver(Collider* c, const std::function<void(Component*)>& call) {
+void ForEachReceiver(Collider* c, void (*call)(void* context, Component*), void* context) {
     GameObject* own = c->gameObject();
     Rigidbody* rb = c->attachedRigidbody();
     GameObject* bodyObject = rb ? rb->gameObject() : nullptr;
     for (GameObject* go : {own, bodyObject != own ? bodyObject : nullptr}) {
         if (!go) continue;
-        // Callbacks may add or remove components: walk a snapshot of handles.
-        std::vector<Ref<Component>> targets;
-        targets.reserve(go->components().size());
-        for (const auto& comp : go->components()) targets.emplace_back(comp.get());
-        for (const auto& ref : targets)
-            if (Component* comp = ref.get(); comp && (comp->IsActiveAndEnabled() || Hears(*comp))) call(comp);
+        // Callbacks may add or remove components: walk a snapshot of handles (on the
+        // stack for an object of a few components, as nearly all are).
+        constexpr std::size_t kFew = 8;
+        const auto& components = go->components();
+        Ref<Component> few[kFew];
+        std::vector<Ref<Component>> many;
+        Ref<Component>* targets = few;
+        if (components.size() > kFew) {
+            many.resize(components.size());
+            targets = many.data();
+        }
+        const std::size_t count = components.size();
+        for (std::size_t i = 0; i < count; ++i) targets[i] = components[i].get();
+        for (std::size_t i = 0; i < count; ++i)
+            if (Component* comp = targets[i].get(); comp && (comp->IsActiveAndEnabled() || Hears(*comp))) call(context, comp);
     }
 }
 

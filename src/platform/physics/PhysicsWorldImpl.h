@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -103,8 +104,9 @@ public:
     struct TriggerPair {
         Ref<Collider> a, b;
     };
-    std::map<PairKey, TriggerPair> triggerPairs;  // touching now
-    std::set<PairKey> collisionPairs;             // touching now
+    std::vector<std::pair<PairKey, TriggerPair>> triggerPairs;  // touching now, by pair
+    std::vector<PairKey> collisionPairs;                         // touching now, sorted
+    std::size_t contactPointsSeen = 0;                           // in the last step
     /// Trigger pairs a travelling body passed through during the step just taken.
     std::map<PairKey, std::pair<Collider*, Collider*>> sweptPairs;
 
@@ -143,6 +145,11 @@ btTransform BodyPose(const Rigidbody* rb);
 bool ShapeContains(const btCollisionShape* shape, const btTransform& pose, const btVector3& point);
 /// Calls `call` on every live component of the objects a collider speaks for: its own
 /// object, and its body's object when that is another one.
-void ForEachReceiver(Collider* c, const std::function<void(Component*)>& call);
+void ForEachReceiver(Collider* c, void (*call)(void* context, Component*), void* context);
+template <class F> void ForEachReceiver(Collider* c, F&& call) {
+    using Fn = std::remove_reference_t<F>;
+    ForEachReceiver(c, [](void* f, Component* comp) { (*static_cast<Fn*>(f))(comp); },
+                    const_cast<void*>(static_cast<const void*>(&call)));
+}
 
 }  // namespace sniper

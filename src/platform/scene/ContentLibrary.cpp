@@ -524,6 +524,22 @@ std::vector<ContentLibrary::Checker>& Checkers() {
 
 void ContentLibrary::AddChecker(Checker checker) { Checkers().push_back(std::move(checker)); }
 
+namespace {
+std::vector<ContentLibrary::Preparer>& Preparers() {
+    static std::vector<ContentLibrary::Preparer> preparers;
+    return preparers;
+}
+}  // namespace
+
+void ContentLibrary::AddPreparer(Preparer preparer) { Preparers().push_back(std::move(preparer)); }
+
+void ContentLibrary::Prepare(const TemplateAsset& templ) {
+    std::vector<ContentError> ignored;  // reported when the template is put in
+    auto tree = ParsedContentCache::Get(root_ / templ.file_, templ.file_.generic_string(), ignored);
+    if (!tree) return;
+    for (auto& preparer : Preparers()) preparer(*this, *tree);
+}
+
 std::vector<ContentError> ContentLibrary::CheckText(const std::string& yaml) {
     std::vector<ContentError> errors;
     auto root = ParseText(yaml, "<text>", errors);

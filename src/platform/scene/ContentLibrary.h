@@ -102,6 +102,14 @@ public:
     using Checker = std::function<void(ContentLibrary&, std::vector<ContentError>&)>;
     static void AddChecker(Checker checker);
 
+    /// Reads a template's file now, at a load the player does not see, and lets the
+    /// services prepare what its objects will need (`AddPreparer`: an animator's graph), so
+    /// that putting it in later builds objects only. Nothing is built and no error is
+    /// reported here: the instantiation reports them as ever.
+    void Prepare(const TemplateAsset& templ);
+    using Preparer = std::function<void(ContentLibrary&, const ContentNode& tree)>;
+    static void AddPreparer(Preparer preparer);
+
     /// Parses a YAML file into a content tree (a copy of the one the process parsed before,
     /// while the file's bytes are the same); errors (with line) go to `errors`.
     static std::unique_ptr<ContentNode> ParseFile(const std::filesystem::path& file,
