@@ -9,6 +9,7 @@ packages=(
   libcurl4-openssl-dev libstb-dev libglm-dev libcli11-dev libsdl2-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl-dev libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core xvfb xauth
+  python3
 )
 
 missing=()

@@ -101,7 +101,9 @@ TEST_F(UTM_ClassTest, AServerThatIsDownIsTriedSixTimesASecondApart) {
     const auto* error = trace.Find("analytics", {{"name", "UTM_ServerRequest_Error"}}).front();
     EXPECT_NE(error->FieldText("params").find("\"error\""), std::string::npos);
     // Five waits of a second between six tries.
-    EXPECT_NEAR(error->real - trace.Find("analytics", {{"name", "UTM_ServerRequest_Send"}}).front()->real, 5.0, 0.2);
+    const double spread = error->real - trace.Find("analytics", {{"name", "UTM_ServerRequest_Send"}}).front()->real;
+    EXPECT_GE(spread, 5.0);
+    EXPECT_LT(spread, 5.6);  // and a few frames for the refusals themselves
     EXPECT_EQ(UTM_Handler::GetList(UTM_Type::icon), nullptr);
 }
 
