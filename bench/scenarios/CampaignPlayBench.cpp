@@ -33,6 +33,7 @@
 
 #include "app/GameHooks.h"
 #include "app/Runner.h"
+#include "core/mode_selection_script.h"
 #include "app/Services.h"
 #include "mission/UIManager.h"
 #include "platform/engine/Engine.h"
@@ -152,6 +153,9 @@ void BM_CareerThroughTheMenu(benchmark::State& state) {
         options.format = app::TraceFormat::JsonLines;
         fs::remove_all(options.dataDir);
         std::ostringstream out, err;
+        // As a new process starts: in the campaign (a mission played before in this
+        // process may have moved the mode on).
+        mode_selection_script::game_mode_number = mode_selection_script::kCampaign;
         const double cpuStart = ProcessSeconds();
         if (app::Run(options, out, err) != app::kRunOk) {
             state.SkipWithError(err.str().c_str());
