@@ -74,6 +74,21 @@ TEST_F(MediationTest, ShortOfMemoryABannerAlreadyMadeStillShowsButNoNewOneIsMade
     EXPECT_EQ(trace.Count("ad", {{"kind", "banner"}, {"action", "load"}}), 1u);
 }
 
+TEST_F(MediationTest, ABannerThatFindsNothingIsDroppedAndTheNextRequestMakesANewOne) {
+    client->smallBannerID = std::string(AdNetwork::kPublisherPrefix) + "game/small";
+    AdNetworkSettings s = AdNetwork::Get()->settings();
+    s.fill = 0;
+    AdNetwork::Get()->SetSettings(s);
+    Banner(BT::SmallBannerType, AP::Top);
+    EXPECT_EQ(trace.Count("ad", {{"kind", "banner"}, {"action", "nofill"}}), 1u);
+    EXPECT_EQ(OnScreen(BT::SmallBannerType), "");
+    s.fill = 1;
+    AdNetwork::Get()->SetSettings(s);
+    Banner(BT::SmallBannerType, AP::Top);
+    EXPECT_EQ(OnScreen(BT::SmallBannerType), "top");
+    EXPECT_EQ(trace.Count("ad", {{"kind", "banner"}, {"action", "load"}}), 2u);
+}
+
 TEST_F(MediationTest, AnIdentifierVerdictIsStoredAndAStoredZeroKeepsTheKindOff) {
     Prefs().SetInt("Small Banner", 0);  // from a build whose small banner unit was wrong
     Banner(BT::SmallBannerType, AP::Top);
