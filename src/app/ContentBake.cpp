@@ -12,8 +12,6 @@
 #include "app/MissionStart.h"
 #include "app/Runner.h"
 #include "app/Services.h"
-#include "mission/mission_briefing_script.h"
-#include "platform/engine/Engine.h"
 #include "platform/scene/ContentLibrary.h"
 #include "platform/scene/ParsedContentCache.h"
 
@@ -54,19 +52,13 @@ bool BakeTrees(const fs::path& contentDir, const fs::path& dir, int& count, std:
     return ok;
 }
 
-/// "MODE:N" for every mission of every mode whose template the content has.
-std::vector<std::string> EveryMission(const fs::path& contentDir) {
-    EngineOptions options;
-    options.contentDir = contentDir;
-    Engine engine(std::move(options));
+/// "MODE:N" for every mission of every mode (one the content lacks fails at its start and
+/// adds nothing).
+std::vector<std::string> EveryMission() {
     std::vector<std::string> missions;
-    for (const char* name : {"campaign", "arcade", "brave", "zombie"}) {
-        const std::optional<MissionMode> mode = FindMissionMode(name);
-        if (!mode) continue;
-        for (int n = 1; n <= mode->missions; ++n)
-            if (engine.content().FindTemplate(mission_briefing_script::LevelTemplateName(mode->mode, n - 1)))
-                missions.push_back(std::string(name) + ":" + std::to_string(n));
-    }
+    for (const char* name : {"campaign", "arcade", "brave", "zombie"})
+        if (const std::optional<MissionMode> mode = FindMissionMode(name))
+            for (int n = 1; n <= mode->missions; ++n) missions.push_back(std::string(name) + ":" + std::to_string(n));
     return missions;
 }
 
@@ -157,7 +149,7 @@ int BakeContent(const BakeOptions& options, std::ostream& out, std::ostream& err
     }
     std::vector<std::string> missions = options.missions;
     const bool everything = missions.empty();
-    if (everything) missions = EveryMission(contentDir);
+    if (everything) missions = EveryMission();
     std::vector<std::string> runs = missions;
     if (everything) runs.insert(runs.begin(), "");  // a launch through the tutorial too
     const int jobs = options.jobs > 0 ? options.jobs : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
