@@ -112,10 +112,6 @@ bool PlayMission(int number, const fs::path& dataDir, bool baked, MissionFrames&
 
 void BM_CampaignMissionFrames(benchmark::State& state) {
     const int number = static_cast<int>(state.range(0));
-    if (!fs::exists(fs::path(SNIPER_CONTENT_DIR) / "templates" / "campaign" / ("Level_" + std::to_string(number) + ".yaml"))) {
-        state.SkipWithError("the content has no such campaign mission");
-        return;
-    }
     const fs::path dir = MakeTempDir();
     if (state.range(1) == 1 || state.range(1) == 2) {
         MissionFrames ignored;

@@ -175,6 +175,8 @@ int Main(int argc, char** argv) {
     bakeCmd->add_option("--content", bake.contentDir, "The content directory (default: the one built with)");
     bakeCmd->add_option("--out", bake.out, "Where to write them (default: where this build reads them)");
     bakeCmd->add_option("--mission", bake.missions, "Only these missions' tiles, MODE:N (default: every mission)");
+    bakeCmd->add_option("--jobs", bake.jobs, "Missions played at once (default: the cores, at most 4)")
+        ->check(CLI::Range(1, 64));
     bakeCmd->callback([&] { exitCode = BakeContent(bake, std::cout, std::cerr); });
 
     try {

@@ -4,14 +4,14 @@
 #include <ostream>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/MissionStart.h"
 #include "app/Runner.h"
 #include "app/Services.h"
-#include "mission/mission_briefing_script.h"
-#include "platform/engine/Engine.h"
 #include "platform/scene/ContentLibrary.h"
 #include "platform/scene/ParsedContentCache.h"
 
@@ -52,19 +52,13 @@ bool BakeTrees(const fs::path& contentDir, const fs::path& dir, int& count, std:
     return ok;
 }
 
-/// "MODE:N" for every mission of every mode whose template the content has.
-std::vector<std::string> EveryMission(const fs::path& contentDir) {
-    EngineOptions options;
-    options.contentDir = contentDir;
-    Engine engine(std::move(options));
+/// "MODE:N" for every mission of every mode (one the content lacks fails at its start and
+/// adds nothing).
+std::vector<std::string> EveryMission() {
     std::vector<std::string> missions;
-    for (const char* name : {"campaign", "arcade", "brave", "zombie"}) {
-        const std::optional<MissionMode> mode = FindMissionMode(name);
-        if (!mode) continue;
-        for (int n = 1; n <= mode->missions; ++n)
-            if (engine.content().FindTemplate(mission_briefing_script::LevelTemplateName(mode->mode, n - 1)))
-                missions.push_back(std::string(name) + ":" + std::to_string(n));
-    }
+    for (const char* name : {"campaign", "arcade", "brave", "zombie"})
+        if (const std::optional<MissionMode> mode = FindMissionMode(name))
+            for (int n = 1; n <= mode->missions; ++n) missions.push_back(std::string(name) + ":" + std::to_string(n));
     return missions;
 }
 
@@ -93,15 +87,48 @@ void PlayForTiles(const fs::path& contentDir, const fs::path& dataDir, const std
     Run(run, quiet, quiet);
 }
 
-int MoveTiles(const fs::path& from, const fs::path& to) {
+/// Plays every run (a mission, or "" for a launch), `jobs` at once, each in a child
+/// process with a play directory of its own (a data directory has one writer); returns
+/// the play directories, whose "navmesh-cache" holds the tiles met.
+std::vector<fs::path> PlayAll(const fs::path& contentDir, const fs::path& work, const std::vector<std::string>& runs,
+                              double seconds, int jobs) {
+    std::vector<fs::path> dirs;
+    if (jobs <= 1) {
+        dirs.push_back(work / "play");
+        for (const std::string& run : runs) PlayForTiles(contentDir, dirs.front(), run, seconds);
+        return dirs;
+    }
+    int running = 0;
+    auto reap = [&] {
+        int status = 0;
+        if (::wait(&status) > 0) --running;
+    };
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        dirs.push_back(work / ("play-" + std::to_string(i)));
+        if (running >= jobs) reap();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            PlayForTiles(contentDir, dirs.back(), runs[i], seconds);
+            ::_exit(0);
+        }
+        if (child > 0) ++running;
+        else PlayForTiles(contentDir, dirs.back(), runs[i], seconds);  // no process to be had: here
+    }
+    while (running > 0) reap();
+    return dirs;
+}
+
+int GatherTiles(const std::vector<fs::path>& playDirs, const fs::path& to) {
     std::error_code ec;
     fs::create_directories(to, ec);
+    for (const fs::path& dir : playDirs) {
+        // The same tile met in two runs is the same file: either one will do.
+        for (const auto& entry : fs::directory_iterator(dir / "navmesh-cache", ec))
+            if (entry.path().extension() == ".tile") fs::rename(entry.path(), to / entry.path().filename(), ec);
+        fs::remove_all(dir, ec);
+    }
     int count = 0;
-    for (const auto& entry : fs::directory_iterator(from, ec))
-        if (entry.path().extension() == ".tile") {
-            fs::rename(entry.path(), to / entry.path().filename(), ec);
-            if (!ec) ++count;
-        }
+    for (const auto& entry : fs::directory_iterator(to, ec)) count += entry.path().extension() == ".tile";
     return count;
 }
 
@@ -122,11 +149,11 @@ int BakeContent(const BakeOptions& options, std::ostream& out, std::ostream& err
     }
     std::vector<std::string> missions = options.missions;
     const bool everything = missions.empty();
-    if (everything) missions = EveryMission(contentDir);
-    if (everything) PlayForTiles(contentDir, work / "play", "", options.seconds);
-    for (const std::string& mission : missions) PlayForTiles(contentDir, work / "play", mission, options.seconds);
-    const int tiles = MoveTiles(work / "play" / "navmesh-cache", work / "navmesh");
-    fs::remove_all(work / "play", ec);
+    if (everything) missions = EveryMission();
+    std::vector<std::string> runs = missions;
+    if (everything) runs.insert(runs.begin(), "");  // a launch through the tutorial too
+    const int jobs = options.jobs > 0 ? options.jobs : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+    const int tiles = GatherTiles(PlayAll(contentDir, work, runs, options.seconds, jobs), work / "navmesh");
     fs::remove_all(target, ec);
     fs::create_directories(target.parent_path(), ec);
     fs::rename(work, target, ec);

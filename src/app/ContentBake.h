@@ -20,6 +20,9 @@ struct BakeOptions {
     std::vector<std::string> missions;
     /// Seconds each mission is played; 0: past the end of the longest of its mode.
     double seconds = 0;
+    /// Missions played at once, each in a process of its own; 0: as many as the machine
+    /// has cores, at most 4; 1: one after the other in this process.
+    int jobs = 0;
 };
 
 /// Writes `out`/content and `out`/navmesh afresh. Returns 0, or 1 when a content file

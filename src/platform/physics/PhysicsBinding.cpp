@@ -138,6 +138,7 @@ void PhysicsWorld::Impl::Detach() {
     colliderList.clear();
     bodies.clear();
     singles.clear();
+    ridersStale_ = true;
     bodyObjects.clear();
     pendingColliders.clear();
     dirtyBodies.clear();
@@ -164,6 +165,7 @@ void PhysicsWorld::Impl::Unbind(Collider* c) {
     if (c->childIndex_ < 0) {
         RemoveFromWorld(*obj);
         singles.erase(c->serial_);
+        ridersStale_ = true;
     } else {
         // The slot empties now; the compound is rebuilt at the next Prepare.
         auto& slots = obj->colliders;
@@ -204,6 +206,7 @@ void PhysicsWorld::Impl::BindSingle(Collider* c, Rigidbody* rb) {
     c->poseSignature_ = Signatures(c->transform()).pose;
     AddToWorld(*obj);
     singles[c->serial_] = std::move(obj);
+    ridersStale_ = true;
 }
 
 void PhysicsWorld::Impl::RebuildBody(Rigidbody* rb) {

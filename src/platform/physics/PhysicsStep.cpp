@@ -217,11 +217,13 @@ btVector3 PhysicsWorld::Impl::FirstContactOnTheWay(const BulletObject& obj, cons
 
 // One walk over the single colliders: the triggers riding on each body, in registration
 // order.
-std::unordered_map<const Rigidbody*, std::vector<BulletObject*>> PhysicsWorld::Impl::Riders() const {
-    std::unordered_map<const Rigidbody*, std::vector<BulletObject*>> riders;
+const std::unordered_map<const Rigidbody*, std::vector<BulletObject*>>& PhysicsWorld::Impl::Riders() {
+    if (!ridersStale_) return riders_;
+    riders_.clear();
     for (const auto& [serial, single] : singles)
-        if (single->owner) riders[single->owner].push_back(single.get());
-    return riders;
+        if (single->owner) riders_[single->owner].push_back(single.get());
+    ridersStale_ = false;
+    return riders_;
 }
 
 void PhysicsWorld::Impl::Step(float dt) {
@@ -246,18 +248,13 @@ void PhysicsWorld::Impl::Step(float dt) {
     }
     sweptPairs.clear();
     world.stepSimulation(dt, 0, dt);
-    std::unordered_map<const Rigidbody*, std::vector<BulletObject*>> riders;
-    bool ridersFound = false;
     static const std::vector<BulletObject*> kNone;
     for (Moving& m : moving) {
         if (!m.obj->kinematic) FinishBody(*m.rb, *m.obj, m.before, dt);
         else m.rb->preStepVelocity_ = FromBt(m.obj->rigid()->getLinearVelocity());
         // Dynamic bodies travel by the simulation; kinematic ones only when sent.
         if (m.travelled || !m.obj->kinematic) {
-            if (!ridersFound) {
-                riders = Riders();
-                ridersFound = true;
-            }
+            const auto& riders = Riders();
             const auto it = riders.find(m.rb);
             Sweep(*m.obj, m.from, m.obj->rigid()->getWorldTransform(), it == riders.end() ? kNone : it->second);
         }

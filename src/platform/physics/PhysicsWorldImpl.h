@@ -130,7 +130,11 @@ private:
     /// `riders`: the triggers riding on the body (single colliders it owns).
     void Sweep(const BulletObject& obj, const btTransform& from, const btTransform& to,
                const std::vector<BulletObject*>& riders);
-    std::unordered_map<const Rigidbody*, std::vector<BulletObject*>> Riders() const;
+    /// The triggers riding on each body, worked out again only after a single collider
+    /// was bound or unbound.
+    const std::unordered_map<const Rigidbody*, std::vector<BulletObject*>>& Riders();
+    std::unordered_map<const Rigidbody*, std::vector<BulletObject*>> riders_;
+    bool ridersStale_ = true;
     btVector3 FirstContactOnTheWay(const BulletObject& obj, const btTransform& from, const btTransform& to);
     void SweepCollider(Collider* c, const btCollisionShape* shape, const btTransform& from, const btTransform& to);
 };
