@@ -47,9 +47,10 @@ void Range(const Ref<Slider>& s, float lo, float hi) {
 
 // --- figures and the shown gun -----------------------------------------------------------
 
-float GunUpgrades::ZoomFigure(float zoom) const {
-    // A designer range starting at 0 would divide by zero; the figure is then the plain 8.
-    return zoom_slider_init_val != 0 ? 8.0f - 8.0f * zoom / zoom_slider_init_val : 8.0f;
+float GunUpgrades::ZoomFigure(float zoom) {
+    // The magnification the scope's read-out shows at full zoom in a mission (UIManager's
+    // 8 + Z / 5), so a level that raises the gun's zoom reads as more, here and there alike.
+    return 8.0f + zoom / 5.0f;
 }
 
 float GunUpgrades::StabilityFigure(float stability) { return 100.0f - 100.0f * stability / kStabilityScale; }

@@ -8,7 +8,8 @@
 // The gun shown is the one the gun selection stands on: viewing an owned gun stores it
 // under "gun", and only owned guns open this screen.
 //
-// Figures: zoom 8 - 8 * Z / zoom_slider_init_val with "x" ("4x" for 20 of 40); stability
+// Figures: zoom 8 + Z / 5 with "x" ("12x" for 20), the scope's magnification at full zoom
+// in a mission, so an upgrade that raises the zoom reads as a gain; stability
 // 100 - 100 * S / 15 in two digits ("80" for 3); the level indicator reads "MAX" at 6.
 
 #include <string>
@@ -59,8 +60,8 @@ public:
     Ref<GameObject> bc_confirm_btn, kc_confirm_btn, coupon_confirm_btn;
 
     // --- figures ---------------------------------------------------------------------
-    /// 8 - 8 * zoom / zoom_slider_init_val.
-    float ZoomFigure(float zoom) const;
+    /// 8 + zoom / 5: the magnification the mission's read-out shows at full zoom.
+    static float ZoomFigure(float zoom);
     /// 100 - 100 * stability / 15.
     static float StabilityFigure(float stability);
 

@@ -433,6 +433,9 @@ void MyLevelSelection::gun_upgdrade_buy_popup() {
     SetText(gun_required_power_text, std::to_string(required));
     if (damage >= required) {
         if (gun_current_power_text) gun_current_power_text->SetColor(kWhite);
+        // A warning still up from a harder mission, or from before an upgrade, would
+        // tell the player of a weakness the gun no longer has.
+        ClosePopUp();
         return;
     }
     if (gun_current_power_text) gun_current_power_text->SetColor(kRed);

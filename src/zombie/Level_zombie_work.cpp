@@ -151,8 +151,9 @@ void Level_zombie_work::giant_gen_timer_fun() {
 }
 
 std::string Level_zombie_work::CountdownText(int secs) {
+    // Seconds always in two digits: a whole minute reads 1:00, the end 0:00.
     const int m = secs / 60, s = secs % 60;
-    return std::to_string(m) + (s >= 1 && s <= 9 ? ":0" : ":") + std::to_string(s);
+    return std::to_string(m) + (s <= 9 ? ":0" : ":") + std::to_string(s);
 }
 
 std::string Level_zombie_work::GiantCountdownText(int secs) {

@@ -127,7 +127,7 @@ public:
     void hide_ammo_gift();
 
     // --- text of the two clocks ---------------------------------------------------------------
-    /// "1:05", "1:10", "1:0" (the countdown's own way of writing 60 s).
+    /// "1:05", "1:10", "1:00": minutes and two-digit seconds.
     static std::string CountdownText(int seconds);
     /// "0:09", "1:30" and "peek A boo" on a whole minute.
     static std::string GiantCountdownText(int seconds);

@@ -7,6 +7,7 @@
 #include "arsenal/GunUpgrades.h"
 #include "core/StoredKeys.h"
 #include "effects/UVTextureAnimator.h"
+#include "mission/UIManager.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/os/OperatingSystem.h"
@@ -97,17 +98,26 @@ protected:
 
 TEST_F(GunUpgradesTest, FiguresOfTheZoomAndTheStabilityScale) {
     Open(0, 0);
-    GunUpgrades* s = Screen();
-    EXPECT_FLOAT_EQ(s->ZoomFigure(20), 4.0f);
+    // The zoom figure is the scope's magnification at full zoom in the mission, so the
+    // next level's higher zoom reads as a gain here as it does there (not "4x + -0.5x").
+    EXPECT_FLOAT_EQ(GunUpgrades::ZoomFigure(20), 12.0f);
+    EXPECT_EQ(UIManager::ZoomReadout(20, 1, 0, 1), "12.0x");
     EXPECT_FLOAT_EQ(GunUpgrades::StabilityFigure(3), 80.0f);
     // Level 0 of the first gun: zoom 20, next 22.3; stability 8, next 7.5; magazine 5, 5; damage 55, 65.
-    EXPECT_EQ(TextOf("ZoomTxt"), "4x + -0.5x");
+    EXPECT_EQ(TextOf("ZoomTxt"), "12x + 0.5x");
     EXPECT_EQ(TextOf("StabilityTxt"), "47 + 03");
     EXPECT_EQ(TextOf("MagTxt"), "05 + 0");
     EXPECT_EQ(TextOf("DamageTxt"), "55 + 10");
     EXPECT_EQ(TextOf("Name"), "Ranger");
     EXPECT_FLOAT_EQ(Find("Screen/Zoom")->GetComponent<Slider>()->value(), 20.0f);
     EXPECT_FLOAT_EQ(Find("Screen/ZoomNext")->GetComponent<Slider>()->value(), 22.3f);
+
+    // The gun selection's now-and-top pair (zoom 20 now, 34 at the top).
+    GunUpgrades* s = Screen();
+    s->zoom_current_val = 20;
+    s->zoom_final_upgradevalue = 34;
+    s->GetGunFeaturesData();
+    EXPECT_EQ(TextOf("ZoomTxt"), "12x / 14.8x");
 }
 
 TEST_F(GunUpgradesTest, ExactlyEnoughCoinsBuysLevelSixAndTheScreenThenReadsMax) {

@@ -184,6 +184,14 @@ TEST_F(LevelSelectionTest, AGunTooWeakForTheMissionBringsUpThePopUpWithBothPower
     EXPECT_FALSE(Shown(std::string(kLevels) + "/WeakGunPopUp")) << "the first mission asks for no more than the gun has";
 }
 
+TEST_F(LevelSelectionTest, AWarningLeftUpGoesOnceTheSelectedMissionAsksForNoMoreThanTheGunHas) {
+    Prefs().SetInt(keys::level_complete, 34);
+    OpenLevels();
+    ASSERT_TRUE(Shown(std::string(kLevels) + "/WeakGunPopUp"));
+    ASSERT_TRUE(Tap(Mission("Campaign", 1)));  // the warning was not closed
+    EXPECT_FALSE(Shown(std::string(kLevels) + "/WeakGunPopUp"));
+}
+
 struct GunListCase {
     const char* name;
     std::vector<int> sniper, assault, lmg;

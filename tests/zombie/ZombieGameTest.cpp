@@ -19,9 +19,9 @@ TEST(ZombieClocks, TheCountdownAndTheGiantCountdownWriteTheirOwnWay) {
         const char* countdown;
         const char* giant;
     };
-    for (const Case c : {Case{65, "1:05", "1:05"}, Case{70, "1:10", "1:10"}, Case{60, "1:0", "peek A boo"},
-                         Case{9, "0:09", "0:09"}, Case{90, "1:30", "1:30"}, Case{0, "0:0", "peek A boo"},
-                         Case{120, "2:0", "peek A boo"}}) {
+    for (const Case c : {Case{65, "1:05", "1:05"}, Case{70, "1:10", "1:10"}, Case{60, "1:00", "peek A boo"},
+                         Case{9, "0:09", "0:09"}, Case{90, "1:30", "1:30"}, Case{0, "0:00", "peek A boo"},
+                         Case{120, "2:00", "peek A boo"}}) {
         SCOPED_TRACE(c.seconds);
         EXPECT_EQ(Level_zombie_work::CountdownText(c.seconds), c.countdown);
         EXPECT_EQ(Level_zombie_work::GiantCountdownText(c.seconds), c.giant);
