@@ -173,7 +173,7 @@ Routine UTM_Handler::LoadPicture(Variables record) {
             co_return;
         }
         std::string why;
-        auto pixels = SpritePixels::Decode(request->body(), why);
+        auto pixels = SpritePixels::Decode(request->body(), why, kMaxPicturePixels);
         if (!pixels) {
             ShowDebugLog("Creative \"" + record.title + "\" skipped: " + why, DebugType::logWarning);
             co_return;
