@@ -64,13 +64,13 @@ Routine UTM_Class::Fetch() {
     if (!handler || !http) co_return;
     const UTM_Settings& settings = UTM_Settings::Current();
     for (int failures = 0;;) {
-        HttpRequestSpec spec;
-        spec.method = HttpMethod::Post;
-        spec.url = settings.EndpointAddress();
-        spec.form = RequestForm();
-        spec.headers = {{"Authorization", settings.TokenOf(userAccount)}};
-        spec.maxBodyBytes = kMaxAnswerBytes;
-        const auto request = http->Send(std::move(spec));
+        HttpRequestParams params;
+        params.method = HttpMethod::Post;
+        params.url = settings.EndpointAddress();
+        params.form = RequestForm();
+        params.headers = {{"Authorization", settings.TokenOf(userAccount)}};
+        params.maxBodyBytes = kMaxAnswerBytes;
+        const auto request = http->Send(std::move(params));
         handler->AnalyticsSent("UTM_ServerRequest_Send");
         co_await WaitFor(*request);
         if (!request->succeeded()) {

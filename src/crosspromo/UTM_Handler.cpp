@@ -158,10 +158,10 @@ Routine UTM_Handler::LoadPicture(Variables record) {
             ShowDebugLog("Creative \"" + record.title + "\" skipped: its picture address is not a web address", DebugType::logWarning);
             co_return;
         }
-        HttpRequestSpec spec;
-        spec.url = record.file;
-        spec.maxBodyBytes = kMaxPictureBytes;
-        const auto request = http->Send(std::move(spec));
+        HttpRequestParams params;
+        params.url = record.file;
+        params.maxBodyBytes = kMaxPictureBytes;
+        const auto request = http->Send(std::move(params));
         co_await WaitFor(*request);
         if (!request->succeeded()) {
             LogRetry(++failures, request->error());
@@ -173,7 +173,7 @@ Routine UTM_Handler::LoadPicture(Variables record) {
             co_return;
         }
         std::string why;
-        auto pixels = SpritePixels::Decode(request->body(), why);
+        auto pixels = SpritePixels::Decode(request->body(), why, kMaxPicturePixels);
         if (!pixels) {
             ShowDebugLog("Creative \"" + record.title + "\" skipped: " + why, DebugType::logWarning);
             co_return;

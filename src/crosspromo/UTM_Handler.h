@@ -41,6 +41,8 @@ public:
     static constexpr float kRetryWaitSeconds = 1.0f;
     /// Longest answer taken for one picture.
     static constexpr std::size_t kMaxPictureBytes = 8u << 20;
+    /// Largest picture kept, in pixels: a full-screen creative is about 1080 x 1920.
+    static constexpr std::size_t kMaxPicturePixels = 2048u * 2048u;
     /// How long the interstitial is prepared behind the loading background, real seconds.
     static constexpr float kInterstitialPrepareSeconds = 0.4f;
 

@@ -29,8 +29,8 @@ std::string Escape(CURL* easy, const std::string& text) {
 }  // namespace
 
 CurlTransfer::CurlTransfer(std::shared_ptr<HttpRequest> request) : request_(std::move(request)) {
-    const HttpRequestSpec& spec = request_->spec();
-    if (!AllowedScheme() || HasLineBreakOrControl(spec.url) || spec.url.find(' ') != std::string::npos) {
+    const HttpRequestParams& params = request_->params();
+    if (!AllowedScheme() || HasLineBreakOrControl(params.url) || params.url.find(' ') != std::string::npos) {
         setupError_ = "Unsupported address";
         return;
     }
@@ -40,15 +40,15 @@ CurlTransfer::CurlTransfer(std::shared_ptr<HttpRequest> request) : request_(std:
         return;
     }
     CURL* e = static_cast<CURL*>(easy_);
-    curl_easy_setopt(e, CURLOPT_URL, spec.url.c_str());
+    curl_easy_setopt(e, CURLOPT_URL, params.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(0.001f, spec.timeoutSeconds) * 1000));
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max(0.001f, spec.connectTimeoutSeconds) * 1000));
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(spec.maxBodyBytes));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(0.001f, params.timeoutSeconds) * 1000));
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max(0.001f, params.connectTimeoutSeconds) * 1000));
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(params.maxBodyBytes));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorBuffer_);
@@ -56,7 +56,7 @@ CurlTransfer::CurlTransfer(std::shared_ptr<HttpRequest> request) : request_(std:
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");  // whatever curl can decode
 
     curl_slist* list = nullptr;
-    for (const auto& [name, value] : spec.headers) {
+    for (const auto& [name, value] : params.headers) {
         if (HasLineBreakOrControl(name) || HasLineBreakOrControl(value) || name.empty() ||
             name.find(':') != std::string::npos) {
             setupError_ = "Malformed request header";
@@ -69,7 +69,7 @@ CurlTransfer::CurlTransfer(std::shared_ptr<HttpRequest> request) : request_(std:
     headers_ = list;
     if (list) curl_easy_setopt(e, CURLOPT_HTTPHEADER, list);
 
-    if (spec.method == HttpMethod::Post) {
+    if (params.method == HttpMethod::Post) {
         postBody_ = EncodeForm();
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody_.size()));
         curl_easy_setopt(e, CURLOPT_POSTFIELDS, postBody_.c_str());
@@ -84,14 +84,14 @@ CurlTransfer::~CurlTransfer() {
 }
 
 bool CurlTransfer::AllowedScheme() const {
-    const std::string url = Lower(request_->spec().url.substr(0, 8));
+    const std::string url = Lower(request_->params().url.substr(0, 8));
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
 }
 
 std::string CurlTransfer::EncodeForm() const {
     std::string body;
     CURL* e = static_cast<CURL*>(easy_);
-    for (const auto& [name, value] : request_->spec().form) {
+    for (const auto& [name, value] : request_->params().form) {
         if (!body.empty()) body += '&';
         body += Escape(e, name) + '=' + Escape(e, value);
     }
@@ -102,7 +102,7 @@ std::size_t CurlTransfer::OnBody(char* data, std::size_t size, std::size_t count
     auto* t = static_cast<CurlTransfer*>(self);
     const std::size_t bytes = size * count;
     std::string& body = t->request_->bodyBuffer();
-    if (body.size() + bytes > t->request_->spec().maxBodyBytes) {
+    if (body.size() + bytes > t->request_->params().maxBodyBytes) {
         t->tooLarge_ = true;
         return 0;  // aborts the transfer
     }
@@ -115,7 +115,7 @@ void CurlTransfer::Complete(int curlCode) {
     if (easy_) curl_easy_getinfo(static_cast<CURL*>(easy_), CURLINFO_RESPONSE_CODE, &status);
     const auto code = static_cast<CURLcode>(curlCode);
     if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
-        request_->Finish(status, "Answer larger than " + std::to_string(request_->spec().maxBodyBytes) + " bytes");
+        request_->Finish(status, "Answer larger than " + std::to_string(request_->params().maxBodyBytes) + " bytes");
     } else if (code != CURLE_OK) {
         request_->Finish(status, errorBuffer_[0] ? std::string(errorBuffer_) : std::string(curl_easy_strerror(code)));
     } else if (status < 200 || status >= 300) {

@@ -14,7 +14,7 @@ namespace sniper {
 enum class HttpMethod { Get, Post };
 
 /// What a request sends. Form fields and headers keep the order they are given in.
-struct HttpRequestSpec {
+struct HttpRequestParams {
     HttpMethod method = HttpMethod::Get;
     std::string url;                                          ///< http:// or https:// only
     std::vector<std::pair<std::string, std::string>> form;    ///< POST body, URL-encoded
@@ -26,9 +26,9 @@ struct HttpRequestSpec {
 
 class HttpRequest {
 public:
-    explicit HttpRequest(HttpRequestSpec spec) : spec_(std::move(spec)) {}
+    explicit HttpRequest(HttpRequestParams params) : params_(std::move(params)) {}
 
-    const HttpRequestSpec& spec() const { return spec_; }
+    const HttpRequestParams& params() const { return params_; }
     /// Finished, well or not.
     bool isDone() const { return done_; }
     /// Finished with a 2xx answer whose body arrived whole.
@@ -50,7 +50,7 @@ public:
     std::string& bodyBuffer() { return body_; }
 
 private:
-    HttpRequestSpec spec_;
+    HttpRequestParams params_;
     bool done_ = false;
     long status_ = 0;
     std::string error_;

@@ -59,8 +59,8 @@ HttpService* HttpService::Current() {
     return engine ? engine->GetService<HttpService>() : nullptr;
 }
 
-std::shared_ptr<HttpRequest> HttpService::Send(HttpRequestSpec spec) {
-    auto request = std::make_shared<HttpRequest>(std::move(spec));
+std::shared_ptr<HttpRequest> HttpService::Send(HttpRequestParams params) {
+    auto request = std::make_shared<HttpRequest>(std::move(params));
     if (!NetworkReachable()) {
         request->Finish(0, kNoNetwork);
         return request;

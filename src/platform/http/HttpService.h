@@ -38,7 +38,7 @@ public:
     static HttpService* Current();
 
     /// Starts a request; it finishes at a later poll (or at once when it cannot start).
-    std::shared_ptr<HttpRequest> Send(HttpRequestSpec spec);
+    std::shared_ptr<HttpRequest> Send(HttpRequestParams params);
     /// Advances every transfer without blocking and finishes those that are over.
     void Poll();
     /// Changes how long frames with a transfer in flight take (HttpOptions::keepPaceSeconds).

@@ -32,11 +32,11 @@ protected:
     }
 
     std::shared_ptr<HttpRequest> Get(const std::string& url, std::size_t cap = 4u << 20, float timeout = 15) {
-        HttpRequestSpec spec;
-        spec.url = url;
-        spec.maxBodyBytes = cap;
-        spec.timeoutSeconds = timeout;
-        return http->Send(spec);
+        HttpRequestParams params;
+        params.url = url;
+        params.maxBodyBytes = cap;
+        params.timeoutSeconds = timeout;
+        return http->Send(params);
     }
 
     Engine engine;
@@ -47,12 +47,12 @@ protected:
 
 TEST_F(HttpServiceTest, PostsAnEncodedFormWithItsHeadersAndReadsTheAnswer) {
     ASSERT_TRUE(server.running());
-    HttpRequestSpec spec;
-    spec.method = HttpMethod::Post;
-    spec.url = server.address() + "/api/getAds";
-    spec.form = {{"package", "com.example.a b&c"}, {"header", "0"}, {"utm_format", "1"}};
-    spec.headers = {{"Authorization", "Bearer 1|abcdefghijabcdefghijabcdefghijabcdefghij"}};
-    auto request = http->Send(spec);
+    HttpRequestParams params;
+    params.method = HttpMethod::Post;
+    params.url = server.address() + "/api/getAds";
+    params.form = {{"package", "com.example.a b&c"}, {"header", "0"}, {"utm_format", "1"}};
+    params.headers = {{"Authorization", "Bearer 1|abcdefghijabcdefghijabcdefghijabcdefghij"}};
+    auto request = http->Send(params);
     EXPECT_FALSE(request->isDone());
     FramesUntilDone(*request);
     ASSERT_TRUE(request->succeeded()) << request->error();
@@ -73,7 +73,7 @@ TEST_F(HttpServiceTest, FailuresComeBackAsText) {
     } cases[] = {
         {"error status", [&] { return Get(server.address() + "/images/missing.png"); }, "HTTP 404"},
         {"wrong token", [&] {
-             HttpRequestSpec s;
+             HttpRequestParams s;
              s.method = HttpMethod::Post;
              s.url = server.address() + "/api/getAds";
              s.headers = {{"Authorization", ""}};
@@ -82,7 +82,7 @@ TEST_F(HttpServiceTest, FailuresComeBackAsText) {
         {"body over the cap", [&] { return Get(server.address() + "/images/interstitial.png", 100); }, "larger than 100 bytes"},
         {"other scheme", [&] { return Get("file:///etc/passwd"); }, "Unsupported address"},
         {"line break in a header", [&] {
-             HttpRequestSpec s;
+             HttpRequestParams s;
              s.url = server.address() + "/stats";
              s.headers = {{"Authorization", "x\r\nHost: evil"}};
              return http->Send(s);
