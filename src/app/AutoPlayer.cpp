@@ -35,6 +35,7 @@ namespace sniper {
 namespace {
 
 constexpr const char* kHeadBone = "mixamorig:Head";
+constexpr const char* kBonnet = "Bonnet";  // a car bomb goes off only from a bullet there
 constexpr const char* kStartHandler = "StartBtnBriefingPanel";
 constexpr const char* kRestartHandler = "restart_level";
 constexpr float kRayLength = 5000.0f;
@@ -290,6 +291,8 @@ bool AutoPlayer::TurnTo(Camera& cam, const Vector3& wanted) {
 
 Vector3 AutoPlayer::AimPoint(const Watched& w, const Vector3& eye) const {
     Transform* body = w.health->transform();
+    if (Transform* bonnet = Descendant(body, kBonnet))
+        return autoplay::Lead(bonnet->position(), w.velocity, glm::length(bonnet->position() - eye));
     const float moving = glm::length(Vector3{w.velocity.x, 0.0f, w.velocity.z});
     if (autoplay::HeadOnly(*body->gameObject())) {  // the head, even on the move
         Transform* head = Descendant(body, kHeadBone);
