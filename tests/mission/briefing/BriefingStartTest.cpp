@@ -91,8 +91,8 @@ TEST_F(BriefingStartTest, TheBraveHeartSceneBriefsItsSelectedMission) {
     PrepareMission(2, 3);
     StartScene("MyLevelsairport");
     ASSERT_NE(briefing(), nullptr);
-    // Its missions are not in the content yet: the briefing stays up without one.
-    EXPECT_EQ(mission(), nullptr);
+    ASSERT_NE(mission(), nullptr);
+    EXPECT_EQ(mission()->name(), "Level_brave_4(Clone)");
     EXPECT_TRUE(briefing()->briefing_bool);
     Advance(1.0f);
     UIManager::instance->StartBtnBriefingPanel();
