@@ -204,7 +204,7 @@ TEST_P(MissionChoiceTest, TheModesSelectedIndexPicksTheMissionAndAMissingOneLeav
 
 INSTANTIATE_TEST_SUITE_P(Modes, MissionChoiceTest,
                          ::testing::Values(ChoiceCase{0, 0, true}, ChoiceCase{1, 0, true}, ChoiceCase{2, 0, true},
-                                           ChoiceCase{3, 0, true}, ChoiceCase{0, 99, false}, ChoiceCase{2, 6, false},
+                                           ChoiceCase{3, 0, true}, ChoiceCase{0, 99, false}, ChoiceCase{2, 7, false},
                                            ChoiceCase{1, -1, false}));
 
 TEST_F(MissionSceneTest, ABriefingWithoutAHudOrAMissionStillStartsTheTutorialClock) {
