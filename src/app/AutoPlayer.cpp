@@ -35,6 +35,7 @@ namespace sniper {
 namespace {
 
 constexpr const char* kHeadBone = "mixamorig:Head";
+constexpr const char* kBonnet = "Bonnet";  // a car bomb goes off only from a bullet there
 constexpr const char* kStartHandler = "StartBtnBriefingPanel";
 constexpr const char* kRestartHandler = "restart_level";
 constexpr float kRayLength = 5000.0f;
@@ -290,6 +291,8 @@ bool AutoPlayer::TurnTo(Camera& cam, const Vector3& wanted) {
 
 Vector3 AutoPlayer::AimPoint(const Watched& w, const Vector3& eye) const {
     Transform* body = w.health->transform();
+    if (Transform* bonnet = Descendant(body, kBonnet))
+        return autoplay::Lead(bonnet->position(), w.velocity, glm::length(bonnet->position() - eye));
     const float moving = glm::length(Vector3{w.velocity.x, 0.0f, w.velocity.z});
     if (autoplay::HeadOnly(*body->gameObject())) {  // the head, even on the move
         Transform* head = Descendant(body, kHeadBone);
@@ -337,14 +340,25 @@ const AutoPlayer::Watched* AutoPlayer::CurrentTarget() const {
         float off = cam ? math::Angle(cam->transform()->forward(),
                                       w.health->transform()->position() - cam->transform()->position())
                         : 0.0f;
-        // Under fire, the one shooting comes first.
+        // Under fire, the one shooting comes first; one hidden behind something comes last.
         if (!autoplay::FiringAtPlayer(*w.health->gameObject())) off += 360.0f;
+        if (cam && !InSight(w, cam->transform()->position())) off += 720.0f;
         if (off < bestAngle) {
             bestAngle = off;
             best = &w;
         }
     }
     return best;
+}
+
+bool AutoPlayer::InSight(const Watched& w, const Vector3& eye) const {
+    const Vector3 at = AimPoint(w, eye);
+    const Vector3 to = at - eye;
+    const float distance = glm::length(to);
+    if (distance < 1e-3f) return true;
+    RaycastHit hit;
+    if (!Physics::Raycast(eye, to / distance, hit, distance + 1.0f, LayerMask::kDefaultRaycastLayers, false)) return true;
+    return hit.transform && IsWithin(hit.transform.get(), w.health->transform());
 }
 
 bool AutoPlayer::ReadyToFire(UIManager& hud) {

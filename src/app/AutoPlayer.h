@@ -99,6 +99,8 @@ private:
     const Watched* CurrentTarget() const;
     /// Where on `w` to aim from `eye`: the head while it stands, ahead of its hips while it moves.
     Vector3 AimPoint(const Watched& w, const Vector3& eye) const;
+    /// Nothing solid stands between the eye and where the shot at `w` would go.
+    bool InSight(const Watched& w, const Vector3& eye) const;
     /// A point on the second living target whose line of fire crosses the first one too;
     /// false when the two do not line up from here (or fewer or more are left).
     bool LineThroughTwo(Vector3& point) const;

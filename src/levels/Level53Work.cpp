@@ -6,6 +6,7 @@
 #include "mission/UIManager.h"
 #include "mission/briefing_cam_work.h"
 #include "platform/animation/Animator.h"
+#include "platform/engine/Engine.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/object/GameObject.h"
 #include "platform/ui/Slider.h"
@@ -145,12 +146,16 @@ Routine Level53Work::Ending() {
         cut_scene_cam->SetActive(true);
     }
     if (GameStat::instance) GameStat::instance->isLevelWin = true;
+    Log("level: won, the agent is at the helicopter");
     co_await WaitForSeconds(kEndingFlash);
     if (UIManager* hud = UIManager::instance.get()) SetActive(hud->white_cut_scene_panel, false);
     co_await WaitForSeconds(kBoarding - kEndingFlash);
     SetActive(agent, false);
     if (helicopter)
-        if (auto* fly = helicopter->GetComponent<heli_fly>()) fly->SetEnabled(true);
+        if (auto* fly = helicopter->GetComponent<heli_fly>()) {
+            fly->SetEnabled(true);
+            Log("level: the helicopter takes off");
+        }
     co_await WaitForSeconds(kCompleteAfter - kBoarding);
     if (GameStat::instance) GameStat::instance->CompleteFun();
     SetActive(cut_scene_cam, false);

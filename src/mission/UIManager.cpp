@@ -367,12 +367,14 @@ void UIManager::NextButton() {
         return;
     }
 
-    // After the last mission of a mode the menu opens on the next mode.
+    // After the last mission of a mode the menu opens on the next mode. The arcade list only
+    // opens once arcade is unlocked; before that the menu stays on the brave-heart list.
     const int mode = CurrentMode();
-    if (mode == mode_selection_script::kBraveHeart && Prefs().GetInt(keys::level_num_brave) > kLastBraveMission)
+    StoredSettings& prefs = Prefs();
+    if (mode == mode_selection_script::kBraveHeart && prefs.GetInt(keys::level_num_brave) > kLastBraveMission &&
+        prefs.GetInt(keys::mode_arcade_lock) == 1)
         mode_selection_script::game_mode_number = mode_selection_script::kArcade;
-    else if (mode == mode_selection_script::kCampaign &&
-             Prefs().GetInt(keys::level_num) >= totalCampaignLevels - 1)
+    else if (mode == mode_selection_script::kCampaign && prefs.GetInt(keys::level_num) >= totalCampaignLevels - 1)
         mode_selection_script::game_mode_number = mode_selection_script::kBraveHeart;
     Invoke("LoadHomeAfterFewSec", kNextDelay);
 }

@@ -91,8 +91,8 @@ TEST_F(BriefingStartTest, TheBraveHeartSceneBriefsItsSelectedMission) {
     PrepareMission(2, 3);
     StartScene("MyLevelsairport");
     ASSERT_NE(briefing(), nullptr);
-    // Its missions are not in the content yet: the briefing stays up without one.
-    EXPECT_EQ(mission(), nullptr);
+    ASSERT_NE(mission(), nullptr);
+    EXPECT_EQ(mission()->name(), "Level_brave_4(Clone)");
     EXPECT_TRUE(briefing()->briefing_bool);
     Advance(1.0f);
     UIManager::instance->StartBtnBriefingPanel();
@@ -204,7 +204,7 @@ TEST_P(MissionChoiceTest, TheModesSelectedIndexPicksTheMissionAndAMissingOneLeav
 
 INSTANTIATE_TEST_SUITE_P(Modes, MissionChoiceTest,
                          ::testing::Values(ChoiceCase{0, 0, true}, ChoiceCase{1, 0, true}, ChoiceCase{2, 0, true},
-                                           ChoiceCase{3, 0, true}, ChoiceCase{0, 99, false}, ChoiceCase{2, 6, false},
+                                           ChoiceCase{3, 0, true}, ChoiceCase{0, 99, false}, ChoiceCase{2, 7, false},
                                            ChoiceCase{1, -1, false}));
 
 TEST_F(MissionSceneTest, ABriefingWithoutAHudOrAMissionStillStartsTheTutorialClock) {

@@ -157,6 +157,7 @@ TEST_F(HudPanelsTest, TheTutorialsNextMarksItDoneAndOpensTheMenuAtOnce) {
 struct NextCase {
     int mode, selected;
     int modeAfter;
+    int arcadeLock = 1;  ///< stored "mode_arcade_lock"
 };
 void PrintTo(const NextCase& c, std::ostream* os) { *os << "mode " << c.mode << " mission " << c.selected; }
 
@@ -165,6 +166,7 @@ class HudNextTest : public HudPanelsTest, public ::testing::WithParamInterface<N
 TEST_P(HudNextTest, NextWaitsASecondAndAHalfAndMovesOnAfterAModesLastMission) {
     const NextCase c = GetParam();
     Playing(c.mode, c.selected, c.selected);
+    Prefs().SetInt(keys::mode_arcade_lock, c.arcadeLock);
     Hud().NextButton();
     EXPECT_TRUE(Shown("HUD/LoadingPanel"));
     EXPECT_EQ(mode_selection_script::game_mode_number, c.modeAfter);
@@ -177,7 +179,8 @@ TEST_P(HudNextTest, NextWaitsASecondAndAHalfAndMovesOnAfterAModesLastMission) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, HudNextTest,
                          ::testing::Values(NextCase{0, 3, 0}, NextCase{0, 33, 0}, NextCase{0, 34, 2},
-                                           NextCase{2, 5, 2}, NextCase{2, 6, 1}, NextCase{1, 13, 1}));
+                                           NextCase{2, 5, 2}, NextCase{2, 6, 1}, NextCase{2, 6, 2, 0},
+                                           NextCase{1, 13, 1}));
 
 // --- failure ---------------------------------------------------------------------------------
 

@@ -1,0 +1,3 @@
+#include "levels/TimedCall.h"
+
+SNIPER_COMPONENT(sniper::TimedCall)
