@@ -359,10 +359,11 @@ void MyLevelSelection::Level_number(int n) {
         const Ref<GameObject>& description =
             mode == Mode::kArcade ? description_panel_arcade
                                   : mode == Mode::kBraveHeart ? description_panel_brave : description_panel_campain;
-        if (last >= 0) {
-            if (last < static_cast<int>(buttons.size())) StartRoutine(Highlight(buttons[static_cast<std::size_t>(last)], false));
-            ShowStatement(description.get(), mode, n);
-        }
+        if (last >= 0 && last < static_cast<int>(buttons.size()))
+            StartRoutine(Highlight(buttons[static_cast<std::size_t>(last)], false));
+        // The first selection of a visit too: the statement's own look-up of the selected
+        // mission may come in the same frame, before the selection is stored.
+        ShowStatement(description.get(), mode, n);
         PlaceDescription(mode, n);
         StartRoutine(Highlight(buttons[static_cast<std::size_t>(n)], true));
         const std::vector<std::string>& names =

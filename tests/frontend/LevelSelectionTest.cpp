@@ -192,6 +192,34 @@ TEST_F(LevelSelectionTest, AWarningLeftUpGoesOnceTheSelectedMissionAsksForNoMore
     EXPECT_FALSE(Shown(std::string(kLevels) + "/WeakGunPopUp"));
 }
 
+// The panel beside the selected mission carries its mode's statement of that mission.
+TEST_F(LevelSelectionTest, TheDescriptionBesideTheSelectedMissionTellsItsHeadingAndStatement) {
+    auto description = [&](const Ref<GameObject>& panel, const char* child) {
+        Transform* t = panel ? panel->transform()->Find(child) : nullptr;
+        Text* text = t ? t->gameObject()->GetComponent<Text>() : nullptr;
+        return text ? text->text() : std::string("(none)");
+    };
+    Prefs().SetInt(keys::level_complete, 5);
+    OpenLevels();
+    EXPECT_EQ(description(Levels().description_panel_campain, "Heading"), "LEVEL 6");
+    EXPECT_EQ(description(Levels().description_panel_campain, "Statement"),
+              "They are the trained vultures equipped with modern technology who will spread chaos. Eliminate them.");
+    ASSERT_TRUE(Tap(Mission("Campaign", 2)));
+    Advance(0.5f);
+    EXPECT_EQ(description(Levels().description_panel_campain, "Heading"), "LEVEL 2");
+    EXPECT_EQ(description(Levels().description_panel_campain, "Statement"), "He's monitoring the government agents. Kill him.");
+
+    // The arcade list opened from the mode selection: its first selection is the progress.
+    Prefs().SetInt(keys::mode_arcade_lock, 1);
+    Prefs().SetInt(keys::level_complete_arcade, 3);
+    ASSERT_TRUE(Tap(std::string(kLevels) + "/ModeButtons/ArcadeButton"));
+    ASSERT_TRUE(Tap("Canvas/ModeSelection/Panels/ArcadePanel/Play"));
+    Advance(0.5f);
+    EXPECT_EQ(Prefs().GetInt(keys::level_num_arcade), 3);
+    EXPECT_EQ(description(Levels().description_panel_arcade, "Heading"), "LEVEL 4");
+    EXPECT_EQ(description(Levels().description_panel_arcade, "Statement"), "Kill the man with rifle");
+}
+
 struct GunListCase {
     const char* name;
     std::vector<int> sniper, assault, lmg;
