@@ -8,6 +8,7 @@
 #include "actors/FlyingEnemy.h"
 #include "actors/GunLink.h"
 #include "core/StoredKeys.h"
+#include "core/mode_selection_script.h"
 #include "levels/LevelFailOnCubeTouch.h"
 #include "mission/EnemyCounter.h"
 #include "mission/SoundControllerGamePlay.h"
@@ -28,6 +29,7 @@ namespace sniper {
 
 namespace {
 constexpr const char* kHeadBone = "mixamorig:Head";
+constexpr int kZombieMode = 3;
 constexpr const char* kGroundBloodTemplate = "blood_clot_onland";
 const Vector3 kGroundBloodOffset{-0.04f, 0.1f, 0.07f};
 
@@ -92,17 +94,16 @@ void DamageManager::Dead() {
 
     if (EnemyCounter* counter = EnemyCounter::instance) {
         if (SoundControllerGamePlay::instance) SoundControllerGamePlay::instance->playKillShot();
-        const int before = counter->TotalEnemies();
-        counter->SetTotalEnemies(before - 1);
         if (isLevel39HeliMovement) {
             // The rider is down: the helicopter may leave its point.
             if (helicopterIns) helicopterIns->isCanMoveToNextPoint = true;
             if (helicopterLevel40Ins) helicopterLevel40Ins->isCanMoveToNextPoint = true;
         }
-        // Every surviving actor resumes moving once, when the last target falls; extra
-        // kills after that (the count going below zero) do not repeat it.
-        if (before > 0 && counter->TotalEnemies() <= 0)
-            if (mission_initial_work::instance) mission_initial_work::instance->AfterHit();
+        // In zombie mode nobody with this health component is a target: the zombies carry
+        // their own, and the counter there only says that the game is on (the countdown
+        // and the giants run while it is above zero). A civilian shot loses that game; it
+        // must neither stop the clock nor count down to a win.
+        if (mode_selection_script::game_mode_number != kZombieMode) CountDown(*counter);
     }
 
     death_bool = true;
@@ -122,6 +123,15 @@ void DamageManager::Dead() {
     isDeath = true;
     if (aiScript) aiScript->death_fun();
     AddToStored(keys::total_score, 100);
+}
+
+void DamageManager::CountDown(EnemyCounter& counter) {
+    const int before = counter.TotalEnemies();
+    counter.SetTotalEnemies(before - 1);
+    // Every surviving actor resumes moving once, when the last target falls; extra kills
+    // after that (the count going below zero) do not repeat it.
+    if (before > 0 && counter.TotalEnemies() <= 0)
+        if (mission_initial_work::instance) mission_initial_work::instance->AfterHit();
 }
 
 void DamageManager::DisableColliders() {

@@ -3,7 +3,8 @@
 // kill. A hit is resolved on the collider it touched; only the head bone
 // ("mixamorig:Head") counts differently from the rest of the body, for the shot bonus.
 // A death disables the body's colliders, plays a death animation, lowers the target
-// counter and, when the counter runs out, sets every surviving actor moving again.
+// counter (not in zombie mode, where nobody it guards is a target) and, when the counter
+// runs out, sets every surviving actor moving again.
 
 #include <vector>
 
@@ -17,6 +18,7 @@
 
 namespace sniper {
 
+class EnemyCounter;
 class Transform;
 
 class DamageManager : public Component {
@@ -55,6 +57,8 @@ public:
     void Dead();
     /// Disables every collider on the active objects of the actor (vehicles keep theirs).
     void DisableColliders();
+    /// Lowers the target counter by this death (and sets everyone moving at zero).
+    void CountDown(EnemyCounter& counter);
     /// Shows the ground-blood pool when the actor has one and it is wanted.
     void ShowGroundBlood();
 

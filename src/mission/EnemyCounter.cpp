@@ -45,7 +45,8 @@ void EnemyCounter::Update() {
 
     if (!commands->special_ending_bool) {
         Invoke("complete_panel_delay", 3.0f);
-        if (GameStat* referee = Referee(*this)) referee->isLevelWin = true;
+        // A mission already lost is not marked won; the referee refuses the win itself.
+        if (GameStat* referee = Referee(*this); referee && !referee->IsLost()) referee->isLevelWin = true;
     } else if (Prefs().GetInt(keys::level_num_brave) == kFourthBraveMission) {
         Invoke("endinglvl4braveheart", 2.0f);
     }

@@ -89,11 +89,12 @@ void GameStat::OnDestroy() {
 // --- the win ----------------------------------------------------------------------------
 
 void GameStat::CompleteFun() {
-    // A mission that has failed cannot be won afterwards (the HUD records the failure it
-    // showed; our own flag covers a scene without a HUD). A second completion (the counter
-    // and the bullet camera can both end the same mission) would advance and report twice;
-    // `isLevelWin` cannot tell, because the counter raises it three seconds ahead of us.
-    if (flag_fail || (Hud() && Hud()->isFailed) || completed_) return;
+    // A mission that has failed cannot be won afterwards, whichever counter or camera asks
+    // (a civilian's death in zombie mode, the last target's bullet landing after a fail
+    // trigger). A second completion (the counter and the bullet camera can both end the
+    // same mission) would advance and report twice; `isLevelWin` cannot tell, because the
+    // counter raises it three seconds ahead of us.
+    if (IsLost() || completed_) return;
 
     completed_ = true;
     CheckPauseFlag = false;
@@ -209,15 +210,29 @@ void GameStat::MainFail() {
     StopFireInput();
     if (mission_initial_work::instance) mission_initial_work::instance->halt_everyone();
     flag_fail = true;
-    if (!resultReported_) {
-        resultReported_ = true;
-        CurrentTrace().Emit("result", {{"value", "lost"}});
-    }
+    RecordLoss();
     // The HUD shows the reason and the fail sound, counts the failure, hides the controls
     // and the gun, brings the fail panel a second later and records that it failed.
     if (UIManager* hud = Hud()) hud->LevelFail();
     Invoke("Forfail_Panel", kFailPanelWorkDelay);
     RaiseHudForResults();
+}
+
+void GameStat::ZombieGameLost() {
+    flag_fail_zombie = true;
+    RecordLoss();
+}
+
+bool GameStat::IsLost() const {
+    // The HUD records the failure it showed; our own flags cover a scene without a HUD.
+    return lost_ || flag_fail || flag_fail_zombie || (Hud() && Hud()->isFailed);
+}
+
+void GameStat::RecordLoss() {
+    lost_ = true;
+    if (resultReported_) return;
+    resultReported_ = true;
+    CurrentTrace().Emit("result", {{"value", "lost"}});
 }
 
 void GameStat::Forfail_Panel() {

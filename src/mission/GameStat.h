@@ -9,7 +9,7 @@
 // prompt. After a loss: 0 s actors halted, fail text and sound (the HUD shows the fail
 // panel at 1 s); 4.5 s banner, interstitial, fail-panel buttons and offers.
 //
-// A failure blocks a later win; a win blocks nothing.
+// A failure blocks a later win, for good; a win blocks nothing.
 
 #include <string>
 
@@ -50,10 +50,16 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    /// Declares the mission won (nothing once the HUD has shown a failure, or once won).
+    /// Declares the mission won (nothing once the mission is lost, or once won).
     void CompleteFun();
     /// Declares the mission lost. Every call repeats the failure and counts another one.
     void MainFail();
+    /// The zombie game has failed (its own failure, which leaves the revive open): the
+    /// game is lost, and no counter reaching zero later turns it into a win.
+    void ZombieGameLost();
+    /// The mission has been lost: a failure we or the HUD recorded, or a zombie game that
+    /// failed, even one revived since (a zombie game ends only when the player gives up).
+    bool IsLost() const;
     /// Time scale 1 and the mission scene again.
     void RestartFun();
     /// Closes the in-mission shop; brings the banner back on a paused or failed mission.
@@ -106,7 +112,10 @@ public:
 private:
     // The HUD's `moneyButton` usable only after the tutorial; the HUD's canvas on top.
     void RaiseHudForResults();
+    // The "lost" result goes to the trace once; a loss is remembered for the whole scene.
+    void RecordLoss();
     bool resultReported_ = false;  // the "lost" result went to the trace
+    bool lost_ = false;            // a failure has been declared in this scene
     bool completed_ = false;       // CompleteFun has passed its checks once
 };
 

@@ -165,11 +165,9 @@ void bullet_follow_action::play_suspense_sound() { Play(suspense_sound); }
 
 void bullet_follow_action::AfterFewSecDestroyBullet() {
     if (isAlreadyCompleted) return;
-    // The bullet never reached a body: the shot was the mission's last, so it is won.
-    if (GameStat* referee = GameStat::instance.get()) {
-        referee->isLevelWin = true;
-        referee->CompleteFun();
-    }
+    // The bullet never reached a body: the shot was the mission's last, so it is won,
+    // unless the mission was lost while it flew (the referee marks the win itself).
+    if (GameStat* referee = GameStat::instance.get()) referee->CompleteFun();
     SilenceFlight();
     PlayEndingSounds();
     StopFlightSounds();

@@ -54,7 +54,7 @@ void ZombieModeManager::FailFun_zombie() {
     if (referee) referee->CheckPauseFlag = false;
     ShowRevivePanel(true);
     ShowGunView(false);
-    if (referee) referee->flag_fail_zombie = true;
+    if (referee) referee->ZombieGameLost();  // stops both countdowns and the fence
     Level_zombie_work* game = Level_zombie_work::instance.get();
     if (game) game->hide_zombies();
     revive_zombie_mode_bool = true;

@@ -1,6 +1,6 @@
 // Zombie mode through the runner: the automatic player holds the fence through the first
-// giant and his cut scene; a civilian shot loses the game, and giving up saves the score
-// and pays its coins.
+// giant and his cut scene; a civilian shot loses the game (for good: no win follows, and a
+// revive brings back a running clock), and giving up saves the score and pays its coins.
 #include <algorithm>
 #include <string>
 
@@ -65,6 +65,46 @@ TEST(ZombieFlowTest, ACivilianShotLosesTheGameAndGivingUpSavesTheScoreAndPaysIts
     EXPECT_EQ(store->GetInt("bc_coins"), 7);
     EXPECT_EQ(store->GetInt("highscrore_popup"), 1) << "a game has been finished";
     EXPECT_EQ(store->GetInt("showammo_Panel"), 1);
+}
+
+TEST(ZombieFlowTest, ACivilianShotStaysALossAndARevivedGameHasItsClockRunning) {
+    FlowRun run;
+    run.options.mission = "zombie:1";
+    // The shot, then the revive panel left alone well past the three seconds in which a
+    // counter at zero would have declared a win; then the revive video, watched (the first
+    // tap loads it, the second shows it).
+    const std::string script =
+        "pref bc_coins int 7\n"
+        "wait 1\n"
+        "tap HUD/BriefingPanel/StartBtn\n"
+        "wait 2\n"
+        "aim Level_zombie_1(Clone)/Crew/Crew2/mixamorig:Head\n"
+        "wait 0.02\n"
+        "press HUD/ControllerPanel/FireBtn\n"
+        "wait 0.1\n"
+        "release HUD/ControllerPanel/FireBtn\n"
+        "wait 5\n"
+        "tap HUD/RevivePanel/ReviveBtn\n"
+        "wait 3\n"
+        "tap HUD/RevivePanel/ReviveBtn\n"
+        "until ad action=grant code=4 within 10\n"
+        "wait 6\n";
+    ASSERT_EQ(run.Play(script), app::kRunOk) << run.errors() << run.Dump();
+
+    const int lost = run.IndexOf("result", {{"value", "lost"}});
+    ASSERT_GE(lost, 0) << run.Dump();
+    EXPECT_EQ(run.Events("result", {{"value", "lost"}}).size(), 1u);
+    EXPECT_GE(run.IndexOf("text", {{"path", "HUD/RevivePanel/FailCondition"}, {"value", "civilian died"}}), 0);
+    EXPECT_GE(run.IndexOf("active", {{"path", "HUD/RevivePanel"}, {"value", "true"}}), 0);
+    EXPECT_TRUE(run.Events("result", {{"value", "won"}}).empty()) << run.Dump();
+    EXPECT_LT(run.IndexOf("active", {{"path", "HUD/CompletePanel"}, {"value", "true"}}), 0) << "no complete panel";
+
+    const int revived = run.IndexOf("ad", {{"action", "grant"}, {"code", "4"}});
+    ASSERT_GT(revived, lost);
+    EXPECT_GT(run.IndexOf("text", {{"path", "HUD/ZombieHud/Timer/Value"}, {"value", "1:55"}}, revived), revived)
+        << "the clock runs again after the revive";
+    auto store = run.Store();
+    EXPECT_EQ(store->GetInt("bc_coins"), 7) << "nothing paid for a win";
 }
 
 }  // namespace

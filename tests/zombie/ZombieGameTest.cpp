@@ -1,6 +1,8 @@
 // The zombie game: the two clocks, the pool, giants, the fence, the combo, the mortar, the
 // failures, the revive and the final score.
+#include "actors/DamageManager.h"
 #include "core/StoredKeys.h"
+#include "core/mode_selection_script.h"
 #include "platform/animation/Animator.h"
 #include "platform/store/StoredSettings.h"
 #include "platform/time/Time.h"
@@ -234,6 +236,30 @@ TEST_F(ZombieGame, TheReviveBringsEveryoneBackWithTwoMinutesAndAFenceOfFifty) {
     Advance(2.05f);
     EXPECT_EQ(game->time, 117);
     EXPECT_FALSE(referee->flag_fail_zombie);
+}
+
+// A civilian shot loses the game like any other failure: the revive brings the clock back,
+// and it runs on, because the civilian's death did not count the game's counter down.
+TEST_F(ZombieGame, ARevivedGameAfterACivilianShotHasItsClockRunning) {
+    mode_selection_script::game_mode_number = 3;
+    GameObject* crew = Load(R"(
+name: Crew
+tag: Civilian
+components:
+  - DamageManager: { hp: 50 }
+  - FailDueToInnocentKilledZombie: {}
+)");
+    Frames(1);
+    crew->GetComponent<DamageManager>()->ApplyDamage(100, nullptr);
+    Frames(1);
+    ASSERT_TRUE(referee->flag_fail_zombie);
+    EXPECT_EQ(trace.Count("result", {{"value", "lost"}}), 1u);
+    screen->revive_back();
+    Advance(3.05f);
+    EXPECT_EQ(game->time, 116);
+    EXPECT_EQ(game->giant_generate_timer, 56);
+    EXPECT_EQ(trace.Count("result", {{"value", "won"}}), 0u);
+    mode_selection_script::game_mode_number = 0;
 }
 
 TEST_F(ZombieGame, TheFinalScorePaysTenCoinsAPointAndKeepsTheRecord) {

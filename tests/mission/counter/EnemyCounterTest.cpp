@@ -3,9 +3,11 @@
 
 #include "actors/DamageManager.h"
 #include "core/StoredKeys.h"
+#include "core/mode_selection_script.h"
 #include "mission/EnemyCounter.h"
 #include "mission/GameStat.h"
 #include "mission/mission_initial_work.h"
+#include "platform/object/World.h"
 #include "platform/store/StoredSettings.h"
 #include "platform/ui/Text.h"
 #include "support/GameFixture.h"
@@ -44,6 +46,14 @@ protected:
     /// Completions the referee declared (each reports the "won" result once).
     size_t Completions() { return trace.Count("result", {{"value", "won"}}); }
     EnemyCounter* counter = nullptr;
+};
+
+/// Plays the test in another mode and puts the campaign back afterwards.
+struct InMode {
+    explicit InMode(int mode) { mode_selection_script::game_mode_number = mode; }
+    ~InMode() { mode_selection_script::game_mode_number = 0; }
+    InMode(const InMode&) = delete;
+    InMode& operator=(const InMode&) = delete;
 };
 
 using EnemyCounterTextTest = GameFixture;
@@ -125,6 +135,58 @@ TEST_F(EnemyCounterTest, ASpecialEndingLeavesTheWinToItsLevelScript) {
     EXPECT_FALSE(counter->enemyCheck);
     EXPECT_FALSE(Won());
     EXPECT_FALSE(counter->IsInvoking("complete_panel_delay"));
+    EXPECT_EQ(Completions(), 0u);
+}
+
+// However the mission was lost, the last target falling afterwards (or any other kill that
+// takes the counter to zero) wins nothing: no win flag, no completion, no progress.
+TEST_F(EnemyCounterTest, ALostMissionStaysLostWhenTheCounterReachesZeroAfterwards) {
+    struct Case {
+        const char* name;
+        int mode;
+        void (*lose)(GameStat&);
+    };
+    const Case cases[] = {
+        {"a fail trigger", 0, [](GameStat& r) { r.MainFail(); }},
+        {"a zombie game failed", 3, [](GameStat& r) { r.ZombieGameLost(); }},
+        // The revive resumes the game, but a zombie game ends only when the player gives up.
+        {"a zombie game failed and revived", 3, [](GameStat& r) { r.ZombieGameLost(); r.flag_fail_zombie = false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InMode mode(c.mode);
+        engine.store().SetInt(keys::level_num, 2);
+        engine.store().SetInt(keys::level_complete, 2);
+        Mission(1);
+        Frames(1);
+        GameStat& referee = *counter->GetComponent<GameStat>();
+        c.lose(referee);
+        counter->SetTotalEnemies(counter->TotalEnemies() - 1);
+        Advance(5.0f);
+        EXPECT_FALSE(counter->enemyCheck);
+        EXPECT_FALSE(Won());
+        EXPECT_EQ(Completions(), 0u);
+        EXPECT_EQ(trace.Count("result", {{"value", "lost"}}), 1u);
+        EXPECT_EQ(engine.store().GetInt(keys::level_complete), 2);
+        Destroy(counter->gameObject());
+        Frames(1);
+        trace.Clear();
+    }
+}
+
+// Zombie mode's counter only says that the game is on; the civilians there carry the
+// ordinary health component, and their deaths must not count it down.
+TEST_F(EnemyCounterTest, InZombieModeADeathDoesNotCountDown) {
+    InMode mode(3);
+    Mission(1);
+    DamageManager* civilian = Target("Crew");
+    Frames(1);
+    civilian->ApplyDamage(1000);
+    EXPECT_TRUE(civilian->death_bool);
+    EXPECT_EQ(counter->TotalEnemies(), 1);
+    Advance(4.0f);
+    EXPECT_TRUE(counter->enemyCheck);
+    EXPECT_FALSE(Won());
     EXPECT_EQ(Completions(), 0u);
 }
 

@@ -125,6 +125,31 @@ TEST_F(BulletFollow, ABulletThatReachesNoBodyWinsTheMissionSixSecondsAfterLaunch
     EXPECT_GE(trace.Count("sound", {{"clip", "kill_shot_1"}}), 1u);
 }
 
+// A fail trigger (a fail cube touched, an escape reached) while the last target's bullet
+// flies: the mission is lost, whether the bullet then kills the target or reaches nobody.
+class BulletFollowLost : public BulletCamTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BulletFollowLost, AMissionLostWhileTheLastBulletFliesIsNotWonWhenItLands) {
+    const bool reachesTarget = GetParam();
+    LoadWithReferee(1);
+    trace.Clear();
+    FireAt("Side");
+    ASSERT_NE(bullet(), nullptr);
+    if (!reachesTarget)
+        for (Collider* c : target("Side")->gameObject()->GetComponentsInChildren<Collider>()) c->SetEnabled(false);
+    Frames(1);
+    Advance(1.0f);  // in slow motion, the bullet still on its way
+    referee()->MainFail();
+    Advance(8.0f + 4.4f + 4.0f);  // past its landing (or its time-out) and the counter's delay
+    EXPECT_EQ(Dead(target("Side")), reachesTarget);
+    EXPECT_EQ(trace.Count("result", {{"value", "won"}}), 0u);
+    EXPECT_EQ(trace.Count("result", {{"value", "lost"}}), 1u);
+    EXPECT_FALSE(referee()->isLevelWin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Landing, BulletFollowLost, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "OnTheTarget" : "OnNobody"; });
+
 TEST_F(BulletFollow, SkippingRestoresFullSpeedAtOnceAndDropsTheTimeOut) {
     LoadWithReferee(1);
     FireAt("Side");
