@@ -1,8 +1,11 @@
 // Campaign missions 27 to 35 in the campaign scene: each is put in with the roster its
-// briefing promises, and each mission's own staging plays out: the police siren of the back
+// briefing promises, keeps every target it stages in the player's clear view, and each
+// mission's own staging plays out: the police siren of the back
 // door, the prison break-out's waves, the helicopter torn apart by a hit, the dog's bag and
 // the courier who becomes the target when he picks it up, the climbers who all stop when
 // one reaches the foot of the wall, and the informers spared once one of the gang is down.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,8 +25,11 @@
 #include "mission/LevelData.h"
 #include "mission/UIManager.h"
 #include "mission/briefing/MissionSceneFixture.h"
+#include "mission/mission_briefing_script.h"
+#include "weapon/FPSController.h"
 #include "mission/mission_initial_work.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/object/Shape.h"
 #include "platform/object/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -58,6 +64,36 @@ const std::vector<LateCase>& LateCases() {
         {35, "Level_35", "They’ve spotted our informers, now they are going to kill them all. Rescue our esteemed people.", 4, 4},
     };
     return cases;
+}
+
+/// The piece of scenery (a box or plane of the mission that is not part of a person) that
+/// the straight segment from `a` to `b` passes through, or nullptr.
+const GameObject* SceneryBetween(const GameObject* mission, const Vector3& a, const Vector3& b) {
+    for (Shape* shape : mission->GetComponentsInChildren<Shape>()) {
+        if (shape->GetComponentInParent<DamageManager>() || !shape->visible) continue;
+        if (shape->type != ShapeType::Box && shape->type != ShapeType::Plane) continue;
+        const Transform* t = shape->transform();
+        const Quaternion inv = glm::inverse(t->rotation());
+        const Vector3 o = inv * (a - t->position());
+        const Vector3 d = inv * (b - a);
+        Vector3 half = shape->size * 0.5f * t->lossyScale();
+        if (shape->type == ShapeType::Plane) half.y = 0.001f;
+        float t0 = 0.0f, t1 = 1.0f;
+        bool through = true;
+        for (int axis = 0; axis < 3 && through; ++axis) {
+            if (std::abs(d[axis]) < 1e-6f) {
+                through = std::abs(o[axis]) <= half[axis];
+                continue;
+            }
+            float n = (-half[axis] - o[axis]) / d[axis], f = (half[axis] - o[axis]) / d[axis];
+            if (n > f) std::swap(n, f);
+            t0 = std::max(t0, n);
+            t1 = std::min(t1, f);
+            through = t0 <= t1;
+        }
+        if (through) return shape->gameObject();
+    }
+    return nullptr;
 }
 
 class LateMission : public MissionSceneTest {
@@ -129,6 +165,36 @@ TEST_P(LateMissionTest, KillingAnInnocentLosesIt) {
     Kill(Innocents(mission()).back());
     Advance(0.5f);
     EXPECT_EQ(Results("lost"), 1u);
+}
+
+// A person can only shoot what he sees: every target of the roster that is in the scene (and
+// no longer an innocent) keeps its head, or the helicopter its hull, in view of the
+// player's start (within the look arc and the rifle's range, no scenery in front of it),
+// before and after the alarm, for as long as the mission lasts.
+TEST_P(LateMissionTest, EveryTargetInTheSceneStaysInClearView) {
+    const LateCase& c = GetParam();
+    Play(c.number, c.templateName);
+    ASSERT_FALSE(HasFatalFailure());
+    const Vector3 eye = Find("Player/Main Camera")->transform()->position();
+    const Quaternion facing =
+        glm::inverse(mission()->transform()->GetChild(mission_briefing_script::kPlayerStartChild)->rotation());
+    for (int step = 0; step <= 40 && Results("lost") == 0; ++step) {
+        if (step == 8) FindObjectOfType<LevelAIScript>(true)->SetEnabled(true);  // as the first shot does
+        for (const Ref<GameObject>& target : mission_initial_work::instance->humans) {
+            if (!target || !target->activeInHierarchy() || target->GetComponent<DamageManager>()->hp <= 0) continue;
+            if (auto* watch = target->GetComponent<FailDueToInnocentKill>(); watch && watch->IsEnabled()) continue;
+            const GameObject* head = Head(target.get());
+            const Vector3 aim = (head ? head : target.get())->transform()->position();
+            const Vector3 local = facing * (aim - eye);
+            SCOPED_TRACE(target->name() + " at " + std::to_string(step * 0.5f) + " s");
+            EXPECT_LT(std::abs(std::atan2(local.x, local.z) * math::kRad2Deg), FPSController::kYawArc);
+            EXPECT_LT(glm::length(local), 300.0f);
+            const GameObject* blocker = SceneryBetween(mission(), eye, aim);
+            EXPECT_EQ(blocker, nullptr) << "hidden behind " << blocker->name();
+        }
+        if (HasFailure()) return;  // one moment is enough to see what is wrong
+        Advance(0.5f, 1.0f / 30);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, LateMissionTest, ::testing::ValuesIn(LateCases()),
