@@ -26,6 +26,9 @@ public:
     bool placed = false;       ///< standing on the current mesh
     bool placedOnce = false;   ///< has stood on some mesh since it was enabled
     bool hasPath = false;
+    /// The walk to `destination` is to be planned again as soon as the agent stands on a
+    /// mesh (it was switched off on its way, or is not placed yet).
+    bool pending = false;
     NavPathStatus status = NavPathStatus::Invalid;
     Vector3 destination{0, 0, 0};  ///< as asked, world m
     Vector3 velocity{0, 0, 0};     ///< horizontal, m/s

@@ -44,10 +44,11 @@ void NavMeshAgent::OnEnable() {
     // While the mesh is out of date (a scene or a template still coming in) the agent is
     // placed by the rebuild, on the new mesh, rather than stepping onto the old one now.
     NavMeshData* mesh = s->mesh();
-    if (mesh && !s->dirty()) Place(*mesh, Feet());
+    if (mesh && !s->dirty() && Place(*mesh, Feet())) PlanPending(*mesh);
 }
 
 void NavMeshAgent::OnDisable() {
+    state_->pending = state_->pending || state_->hasPath;
     if (service_) service_->Unregister(this);
     Detach();
 }
@@ -62,6 +63,7 @@ void NavMeshAgent::Detach() {
 bool NavMeshAgent::SetDestination(const Vector3& target) {
     if (!service_) return false;
     state_->destination = target;
+    state_->pending = false;
     NavMeshData* mesh = service_->EnsureMesh();
     if (mesh && !state_->placed) Place(*mesh, Feet());
     if (mesh && state_->placed) return state_->Plan(*mesh, service_->settings().queryExtents);
@@ -71,7 +73,10 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
 
 const Vector3& NavMeshAgent::destination() const { return state_->destination; }
 
-void NavMeshAgent::ResetPath() { state_->ClearPath(); }
+void NavMeshAgent::ResetPath() {
+    state_->pending = false;
+    state_->ClearPath();
+}
 
 bool NavMeshAgent::Warp(const Vector3& position) {
     if (!Finite(position)) return false;
@@ -81,6 +86,7 @@ bool NavMeshAgent::Warp(const Vector3& position) {
     }
     NavMeshData* mesh = service_->EnsureMesh();
     if (!mesh || !Place(*mesh, position - Vector3(0, baseOffset, 0))) return false;
+    state_->pending = false;
     state_->ClearPath();
     state_->velocity = Vector3(0.0f);
     return true;
@@ -88,7 +94,7 @@ bool NavMeshAgent::Warp(const Vector3& position) {
 
 // --- state -----------------------------------------------------------------------------
 
-bool NavMeshAgent::pathPending() const { return false; }
+bool NavMeshAgent::pathPending() const { return state_->pending; }
 bool NavMeshAgent::hasPath() const { return state_->hasPath; }
 NavPathStatus NavMeshAgent::pathStatus() const { return state_->status; }
 float NavMeshAgent::remainingDistance() const { return state_->hasPath ? state_->remaining : 0.0f; }
@@ -106,6 +112,12 @@ bool NavMeshAgent::Place(NavMeshData& mesh, const Vector3& at) {
     return true;
 }
 
+void NavMeshAgent::PlanPending(NavMeshData& mesh) {
+    if (!state_->pending) return;
+    state_->pending = false;
+    state_->Plan(mesh, service_->settings().queryExtents);
+}
+
 // A walking agent keeps its pace across the rebuild: a template arriving elsewhere must
 // not make every walker stop and speed up again.
 void NavMeshAgent::OnMeshRebuilt(NavMeshData* mesh) {
@@ -116,6 +128,7 @@ void NavMeshAgent::OnMeshRebuilt(NavMeshData* mesh) {
     if (!mesh || !Place(*mesh, at)) return;
     state_->velocity = pace;
     if (wanted) state_->Plan(*mesh, service_->settings().queryExtents);
+    PlanPending(*mesh);
 }
 
 // Game code moved the object (a cut scene, a teleport): stand there and keep the path.
@@ -134,6 +147,7 @@ void NavMeshAgent::FollowTransform(NavMeshData& mesh) {
 
 void NavMeshAgent::Advance(NavMeshData& mesh, float dt) {
     if (!state_->placed && !Place(mesh, Feet())) return;
+    PlanPending(mesh);
     FollowTransform(mesh);
     if (!state_->placed) return;
     state_->Step(mesh, *this, dt);

@@ -6,6 +6,9 @@
 // partial path ending at the nearest reachable point, or no path at all; never an error.
 // Disabled, on an inactive object, at time scale 0 or without a navigation service it
 // does not move. Moving the object by hand relocates the agent there, path kept.
+// Switched off on its way, it forgets the path but not the walk: switched on again it
+// plans the way to the same destination as soon as it stands on the mesh, and until then
+// its path is pending.
 
 #include <memory>
 
@@ -54,8 +57,10 @@ public:
     bool Warp(const Vector3& position);
 
     // --- state (read each frame by game code) ----------------------------------------
-    /// A destination was accepted but its path is not planned yet: never, as paths are
-    /// planned at once; game code that waits on it goes straight on.
+    /// A destination was accepted but its path is not planned yet: the agent was switched
+    /// off on its way and is back on but not yet standing on the mesh (the mesh is being
+    /// rebuilt, or does not reach it yet). A new destination is planned at once. While it
+    /// is pending the remaining distance means nothing: the agent has not arrived.
     bool pathPending() const;
     bool hasPath() const;
     NavPathStatus pathStatus() const;
@@ -82,6 +87,7 @@ private:
     /// The mesh was rebuilt: stand on the new one and plan the walk again.
     void OnMeshRebuilt(NavMeshData* mesh);
     bool Place(NavMeshData& mesh, const Vector3& at);
+    void PlanPending(NavMeshData& mesh);  // plans the walk kept while it was switched off
     void FollowTransform(NavMeshData& mesh);
     void ApplyPose(float dt);
     Vector3 Feet() const;  // the object's position lowered by the base offset

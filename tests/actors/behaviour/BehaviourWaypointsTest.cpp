@@ -48,6 +48,24 @@ TEST_F(YardFixture, AWalkerReachesEachWaypointInOrderAndLoops) {
     EXPECT_NEAR(GuardAt().y, 0.9f, 0.15f);  // the body stands on the yard (the mesh lies up to 0.1 m above it)
 }
 
+// The briefing switches every agent off after the first frame has sent the guard on its
+// way, and the mission start switches them on again: the guard still walks to its first
+// point, not straight on to the second.
+TEST_F(YardFixture, AWalkerWhoseAgentWasSwitchedOffResumesItsFirstWaypoint) {
+    Frames(1, kDt);
+    ASSERT_EQ(guard->destPoint, 1);  // the first frame gave the agent point 0
+    Agent(guard)->SetEnabled(false);
+    Frames(3, kDt);
+    Agent(guard)->SetEnabled(true);
+    Frames(1, kDt);
+    EXPECT_TRUE(Agent(guard)->hasPath());
+    EXPECT_EQ(guard->destPoint, 1);
+    EXPECT_LT(Flat(Agent(guard)->destination(), Point(0)), 0.01f);
+    float t = 0;
+    for (; t < 20 && guard->destPoint == 1; t += kDt) Frames(1, kDt);
+    EXPECT_LT(Flat(GuardAt(), Point(0)), 0.6f);  // arrived there before being sent on
+}
+
 TEST_F(YardFixture, ASingleWaypointIsTargetedAgainAndAgain) {
     guard->points.resize(1);
     guard->points[0] = yard->transform()->Find("Waypoints/WP1");

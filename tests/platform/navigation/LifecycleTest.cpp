@@ -6,6 +6,7 @@
 #include "NavFixture.h"
 
 #include "platform/navigation/NavMeshObstacle.h"
+#include "platform/navigation/NavigationService.h"
 
 namespace sniper::test {
 namespace {
@@ -46,10 +47,36 @@ TEST_F(LifecycleTest, DisablingAWalkingAgentStopsItWhereItIsAndDropsItsPath) {
     Frames(30);
     EXPECT_EQ(agent->transform()->position(), held);
 
-    // Back on: it stands where it was and waits for a new destination.
+    // Back on: it plans the walk to the same destination again and goes on from where it
+    // stood; never taken for arrived on the way.
     agent->SetEnabled(true);
-    Frames(30);
-    EXPECT_NEAR(FlatDistance(agent->transform()->position(), held), 0.0f, 0.01f);
+    EXPECT_FALSE(agent->pathPending());
+    EXPECT_TRUE(agent->hasPath());
+    EXPECT_NEAR(agent->remainingDistance(), FlatDistance(held, {5, 0, -5}), 0.05f);
+    EXPECT_TRUE(WalkToEnd(agent, 6.0f));
+
+    // Switched off on its way and back on while the mesh is being rebuilt: the path is
+    // pending until the agent stands on the new mesh, then planned to the same point.
+    ASSERT_TRUE(agent->SetDestination({-5, 0, -5}));
+    Frames(10);
+    agent->SetEnabled(false);
+    NavigationService::Current()->MarkDirty();
+    agent->SetEnabled(true);
+    EXPECT_TRUE(agent->pathPending());
+    Frames(1);
+    EXPECT_FALSE(agent->pathPending());
+    EXPECT_TRUE(agent->hasPath());
+    EXPECT_TRUE(WalkToEnd(agent, 12.0f));
+    EXPECT_NEAR(FlatDistance(agent->transform()->position(), {-5, 0, -5}), 0.0f, 0.05f);
+
+    // A new order or a reset while it is off replaces the walk it was on.
+    ASSERT_TRUE(agent->SetDestination({5, 0, -5}));
+    Frames(10);
+    agent->SetEnabled(false);
+    agent->SetEnabled(true);
+    agent->ResetPath();
+    EXPECT_FALSE(agent->pathPending());
+    Frames(10);
     EXPECT_FALSE(agent->hasPath());
 }
 
