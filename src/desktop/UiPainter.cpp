@@ -265,8 +265,11 @@ UiPainter::UiPainter(SDL_Window* window, void* glContext) {
     ImGui_ImplSDL2_InitForOpenGL(window, glContext);
     ImGui_ImplOpenGL3_Init("#version 330");
     const std::string fontFile = SNIPER_UI_FONT;
+    // Latin with its accents, and the typographic dashes, quotes and apostrophes the
+    // briefings use ("He’s", "associate – Mr. Smith").
+    static const ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0};
     if (!fontFile.empty() && std::filesystem::exists(fontFile))
-        font_ = io.Fonts->AddFontFromFileTTF(fontFile.c_str(), kFontPixels);
+        font_ = io.Fonts->AddFontFromFileTTF(fontFile.c_str(), kFontPixels, nullptr, kGlyphs);
     if (!font_) {
         ImFontConfig config;
         config.SizePixels = 26.0f;
