@@ -186,6 +186,12 @@ void Picture(ImDrawList* dl, ImFont* font, SpriteTextures& textures, const UiNod
     }
 }
 
+// One line of a text, with its drop shadow.
+void Line(ImDrawList* dl, ImFont* font, float size, ImVec2 pos, const Color& c, const char* begin, const char* end) {
+    dl->AddText(font, size, {pos.x + 2, pos.y + 2}, ToU32({0, 0, 0, c.a * 0.6f}), begin, end);
+    dl->AddText(font, size, pos, ToU32(c), begin, end);
+}
+
 void Words(ImDrawList* dl, ImFont* font, const UiNode& n, const Box& box) {
     const Text& t = *n.text;
     if (t.text().empty() || t.color.a <= 0.001f) return;
@@ -194,14 +200,31 @@ void Words(ImDrawList* dl, ImFont* font, const UiNode& n, const Box& box) {
     const ImVec2 ts = font->CalcTextSizeA(size, FLT_MAX, wrap, t.text().c_str());
     const int a = static_cast<int>(t.alignment);
     const int column = a % 3, row = a / 3;  // left/centre/right, upper/middle/lower
-    ImVec2 pos = box.min;
-    pos.x += column == 0 ? 0 : column == 1 ? (box.w() - ts.x) * 0.5f : box.w() - ts.x;
-    pos.y += row == 0 ? 0 : row == 1 ? (box.h() - ts.y) * 0.5f : box.h() - ts.y;
+    float y = box.min.y + (row == 0 ? 0 : row == 1 ? (box.h() - ts.y) * 0.5f : box.h() - ts.y);
     Color c = t.color;
     if (n.dimmed) c.a *= 0.6f;
-    dl->AddText(font, size, {pos.x + 2, pos.y + 2}, ToU32({0, 0, 0, c.a * 0.6f}), t.text().c_str(), nullptr,
-                column == 0 ? wrap : 0.0f);
-    dl->AddText(font, size, pos, ToU32(c), t.text().c_str(), nullptr, column == 0 ? wrap : 0.0f);
+    // Wrapped at the box's width, each line placed in the box by the text's alignment, so a
+    // centred statement longer than its panel stays inside it.
+    const float scale = size / font->FontSize;
+    const char* s = t.text().c_str();
+    const char* const end = s + t.text().size();
+    for (;;) {
+        const char* para = static_cast<const char*>(std::memchr(s, '\n', static_cast<std::size_t>(end - s)));
+        if (!para) para = end;
+        const char* p = s;
+        do {
+            const char* e = p < para ? font->CalcWordWrapPositionA(scale, p, para, wrap) : para;
+            if (e <= p) e = para;  // nothing fits: the rest stands on one line
+            const float w = font->CalcTextSizeA(size, FLT_MAX, 0.0f, p, e).x;
+            const float x = box.min.x + (column == 0 ? 0 : column == 1 ? (box.w() - w) * 0.5f : box.w() - w);
+            Line(dl, font, size, {x, y}, c, p, e);
+            y += size;
+            p = e;
+            while (p < para && *p == ' ') ++p;  // the blank the line broke at
+        } while (p < para);
+        if (para == end) break;
+        s = para + 1;
+    }
 }
 
 void SliderBar(ImDrawList* dl, const UiNode& n, const Box& box) {
@@ -242,8 +265,11 @@ UiPainter::UiPainter(SDL_Window* window, void* glContext) {
     ImGui_ImplSDL2_InitForOpenGL(window, glContext);
     ImGui_ImplOpenGL3_Init("#version 330");
     const std::string fontFile = SNIPER_UI_FONT;
+    // Latin with its accents, and the typographic dashes, quotes and apostrophes the
+    // briefings use ("He’s", "associate – Mr. Smith").
+    static const ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0};
     if (!fontFile.empty() && std::filesystem::exists(fontFile))
-        font_ = io.Fonts->AddFontFromFileTTF(fontFile.c_str(), kFontPixels);
+        font_ = io.Fonts->AddFontFromFileTTF(fontFile.c_str(), kFontPixels, nullptr, kGlyphs);
     if (!font_) {
         ImFontConfig config;
         config.SizePixels = 26.0f;
