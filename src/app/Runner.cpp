@@ -18,6 +18,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/os/OperatingSystem.h"
 #include "platform/time/Time.h"
 #include "platform/trace/Trace.h"
 
@@ -83,6 +84,9 @@ private:
             break;
         case K::Ad:
             if (AdNetwork* ads = AdNetwork::Get()) ads->SetViewerAction(c.viewer);
+            break;
+        case K::LowMemory:
+            if (OperatingSystem* os = OperatingSystem::Get()) os->SimulateLowMemory();
             break;
         case K::Pref: break;  // applied before launch
         }

@@ -149,6 +149,9 @@ std::vector<ScriptCommand> ParseScript(const std::string& text, std::vector<Scri
             const auto viewer = w.size() == 2 ? ParseAdViewerAction(w[1]) : std::nullopt;
             if (!viewer) { fail("usage: ad watch|close|fail"); continue; }
             c.viewer = *viewer;
+        } else if (verb == "lowmemory") {
+            c.kind = K::LowMemory;
+            if (w.size() != 1) { fail("usage: lowmemory"); continue; }
         } else {
             fail("unknown command \"" + verb + "\"");
             continue;

@@ -29,7 +29,7 @@ inline constexpr float kMaxSwipePixels = 100000;
 inline constexpr float kMaxSliderValue = 1e6f;
 
 struct ScriptCommand {
-    enum class Kind { Wait, Until, Tap, Press, Release, Slider, Swipe, Aim, Pref, Auto, Ad };
+    enum class Kind { Wait, Until, Tap, Press, Release, Slider, Swipe, Aim, Pref, Auto, Ad, LowMemory };
     Kind kind;
     int line = 0;
     std::string path;                     ///< tap, press, release, slider, aim

@@ -13,6 +13,7 @@
 #include "platform/os/OperatingSystem.h"
 #include "platform/schedule/Routine.h"
 #include "platform/trace/Trace.h"
+#include "platform/ui/SpriteStore.h"
 
 SNIPER_COMPONENT(sniper::UTM::UTM_Handler)
 
@@ -71,9 +72,16 @@ void UTM_Handler::Awake() {
     instance = this;
     DontDestroyOnLoad(gameObject());
     if (Transform* child = transform()->Find(kInterstitialChild)) interstitialUTM_ = child->gameObject();
+    if (OperatingSystem* os = OperatingSystem::Get())
+        lowMemoryListener_ = os->AddLowMemoryListener([self = Ref<UTM_Handler>(this)] {
+            if (self) self->OnLowMemory();
+        });
 }
 
 void UTM_Handler::OnDestroy() {
+    if (lowMemoryListener_ != 0)
+        if (OperatingSystem* os = OperatingSystem::Get()) os->RemoveLowMemoryListener(lowMemoryListener_);
+    lowMemoryListener_ = 0;
     if (duplicate_ || instance.get() != this) return;
     if (interstitialUTM_ && interstitialUTM_->activeSelf()) AudioListener::SetPause(savedAudioPause_);
     instance.reset();
@@ -115,6 +123,17 @@ void UTM_Handler::CloseInterstitialUTM() {
     if (AdsManager_Mediation* client = AdClient()) client->AfterLoadingBGBannerToShow();
 }
 
+void UTM_Handler::OnLowMemory() {
+    SpriteStore* store = SpriteStore::Current();
+    if (!store) return;
+    const SpriteStore::Released released = store->ReleaseUnused();
+    const OperatingSystem* os = OperatingSystem::Get();
+    const int availableMb = os ? os->AvailableMemoryMb() : -1;
+    ShowDebugLog("Low memory (" + (availableMb < 0 ? std::string("available memory unknown") : std::to_string(availableMb) + "MB available") +
+                 "): released " + std::to_string(released.sprites) + " unused picture(s), " +
+                 std::to_string(released.bytes / 1024) + "KB; " + std::to_string(store->size()) + " kept");
+}
+
 bool UTM_Handler::IsInternetUnreachable() {
     const OperatingSystem* os = OperatingSystem::Get();
     // Without the service there is nothing to ask: counted as connected.
@@ -151,6 +170,14 @@ Routine UTM_Handler::LoadCreatives(std::shared_ptr<const UTM_Obj_Class> document
 }
 
 Routine UTM_Handler::LoadPicture(Variables record) {
+    SpriteStore* store = SpriteStore::Current();
+    if (store) {
+        // A picture this run already decoded (and still holds) is not fetched again.
+        if (SpriteRef kept = store->Find(record.file)) {
+            Keep(record, std::move(kept));
+            co_return;
+        }
+    }
     for (int failures = 0;;) {
         AnalyticsSent("UTM_TextureRequest_Send");
         HttpService* http = HttpService::Current();
@@ -178,7 +205,10 @@ Routine UTM_Handler::LoadPicture(Variables record) {
             ShowDebugLog("Creative \"" + record.title + "\" skipped: " + why, DebugType::logWarning);
             co_return;
         }
-        Keep(record, SpriteRef("utm_" + std::to_string(++picturesMade_), std::move(pixels)));
+        std::string name = "utm_" + std::to_string(++picturesMade_);
+        store = SpriteStore::Current();  // looked up again after the wait
+        Keep(record, store ? store->Add(record.file, std::move(name), std::move(pixels))
+                           : SpriteRef(std::move(name), std::move(pixels)));
         AnalyticsSent("UTM_TextureRequest_Successful");
         co_return;
     }

@@ -72,6 +72,9 @@ public:
     /// Whether loading must stop for memory: not on iOS; elsewhere when the reading fails
     /// or shows at most `memoryThreshold` MB available.
     bool IsMemoryLow();
+    /// The operating system's low-memory warning: lets go of the pictures nothing shows or
+    /// lists any more (a creative still loaded keeps its picture) and logs what was freed.
+    void OnLowMemory();
     /// Whether the platform reports no way to the internet.
     static bool IsInternetUnreachable();
 
@@ -99,6 +102,7 @@ private:
     bool DebugLogOn() const;
 
     bool duplicate_ = false;
+    std::uint32_t lowMemoryListener_ = 0;  // 0: not listening
     Ref<GameObject> interstitialUTM_;   // looked up once, when the handler wakes
     bool savedAudioPause_ = false;
     RoutineId loading_ = 0;

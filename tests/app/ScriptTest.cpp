@@ -17,10 +17,11 @@ slider HUD/Sensivityslider 0.4
 swipe -120 30 0.5
 aim Targets/Guard1#DamageManager
 auto on
+lowmemory
 )",
                             errors);
     ASSERT_TRUE(errors.empty()) << errors.front().message;
-    ASSERT_EQ(cmds.size(), 9u);
+    ASSERT_EQ(cmds.size(), 10u);
     EXPECT_EQ(cmds[1].text, "Ann Lee");
     EXPECT_DOUBLE_EQ(cmds[2].seconds, 2.5);
     EXPECT_EQ(cmds[3].event, "scene");
@@ -32,6 +33,7 @@ auto on
     EXPECT_FLOAT_EQ(cmds[6].dx, -120);
     EXPECT_EQ(cmds[7].path, "Targets/Guard1#DamageManager") << "a '#' inside a path is not a comment";
     EXPECT_TRUE(cmds[8].on);
+    EXPECT_EQ(cmds[9].kind, ScriptCommand::Kind::LowMemory);
 }
 
 TEST(Script, EveryBadLineIsReportedWithItsLine) {
@@ -53,6 +55,7 @@ TEST(Script, EveryBadLineIsReportedWithItsLine) {
         {"ad", "usage: ad"},
         {"ad skip", "usage: ad"},
         {"ad watch close", "usage: ad"},
+        {"lowmemory now", "usage: lowmemory"},
         {"jump 3", "unknown command"},
         // Numbers: finite, in range, and parsed once, by the check that lets them through.
         {"wait inf", "usage: wait"},

@@ -60,6 +60,26 @@ TEST_F(CrossPromoFlowTest, TheMenuShowsTheFetchedCreativesInTurnAndATapOpensTheS
     EXPECT_EQ(run.Dump().find("Zz0Yy1Xx2"), std::string::npos);  // the token stays out of the trace
 }
 
+TEST_F(CrossPromoFlowTest, ALowMemoryWarningKeepsThePicturesTheMenuStillShows) {
+    ASSERT_TRUE(server.running());
+    Configure(server.address());
+    ASSERT_EQ(run.Play("pref GameStates int 3\n"
+                       "until analytics name=UTM_ServerRequest_Successful within 5\n"
+                       "until scene name=Menu Scene within 12\n"
+                       "wait 2\n"
+                       "lowmemory\n"
+                       "wait 4\n"),
+              0)
+        << run.errors() << run.Dump();
+    EXPECT_EQ(run.Events("lowmemory").size(), 1u);
+    std::vector<std::string> released;
+    for (const auto& l : Logs())
+        if (l.rfind("Low memory (", 0) == 0) released.push_back(l);
+    ASSERT_EQ(released.size(), 1u) << run.Dump();
+    // Every loaded creative is still listed for its placements: none is let go.
+    EXPECT_NE(released[0].find("released 0 unused picture(s), 0KB; 6 kept"), std::string::npos) << released[0];
+}
+
 TEST_F(CrossPromoFlowTest, WithTheServerDownEachFailureIsLoggedAndTheSixthGivesUp) {
     const std::string address = server.address();
     server.Stop();

@@ -6,6 +6,8 @@
 #include "crosspromo/PromoFixture.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/os/OperatingSystem.h"
+#include "platform/object/World.h"
+#include "platform/ui/SpriteStore.h"
 #include "support/ScratchDir.h"
 
 namespace sniper::UTM {
@@ -90,6 +92,65 @@ TEST_F(UTM_HandlerTest, MemoryIsLowAtTheThresholdOrWhenItCannotBeRead) {
     }
     os->SetMeminfoPath(dir / "absent");
     EXPECT_TRUE(handler->IsMemoryLow());
+}
+
+std::shared_ptr<const SpritePixels> Pixels(int side) {
+    auto p = std::make_shared<SpritePixels>();
+    p->width = p->height = side;
+    p->rgba.assign(static_cast<std::size_t>(side) * side * 4, 0xff);
+    return p;
+}
+
+TEST_F(UTM_HandlerTest, ALowMemoryWarningReleasesOnlyPicturesNothingShowsOrLists) {
+    Service();
+    SpriteStore* store = SpriteStore::Current();
+    ASSERT_NE(store, nullptr);
+    // Listed: a loaded creative. Shown: a placement still drawing a creative that has left
+    // the lists. Unused: held by nothing but the store (a dropped creative's picture).
+    Fill(UTM_Handler::iconList, {Creative("Listed", {"MainMenu"})});
+    UTM_Handler::iconList->front().sprite = store->Add("https://example.net/listed.png", "utm_1", Pixels(4));
+    CrossPromitionAD* shown = Placement("Shown", "native", "MainMenu");
+    shown->gameObject()->GetComponent<Image>()->sprite = store->Add("https://example.net/shown.png", "utm_2", Pixels(4));
+    store->Add("https://example.net/unused.png", "utm_3", Pixels(32));
+
+    OperatingSystem::Get()->SimulateLowMemory();
+
+    EXPECT_EQ(trace.Count("lowmemory"), 1u);
+    EXPECT_FALSE(store->Find("https://example.net/unused.png"));
+    EXPECT_TRUE(store->Find("https://example.net/listed.png"));
+    EXPECT_TRUE(store->Find("https://example.net/shown.png"));
+    ASSERT_NE(shown->gameObject()->GetComponent<Image>()->sprite.pixels(), nullptr) << "it keeps drawing";
+    ASSERT_FALSE(Logs().empty());
+    EXPECT_NE(Logs().back().find("released 1 unused picture(s), 4KB; 2 kept"), std::string::npos) << Logs().back();
+
+    OperatingSystem::Get()->SimulateLowMemory();  // nothing left to free
+    EXPECT_NE(Logs().back().find("released 0 unused picture(s)"), std::string::npos) << Logs().back();
+    EXPECT_EQ(store->size(), 2u);
+}
+
+TEST_F(UTM_HandlerTest, APictureStillHeldIsNotFetchedAgainAndAGoneHandlerHearsNoWarning) {
+    UTM_Handler* handler = Service();
+    OperatingSystem::Get()->SetSimulatedFreeMemoryMb(4000);
+    OperatingSystem::Get()->SetInternetReachability(NetworkReachability::ViaLocalArea);
+    SpriteStore* store = SpriteStore::Current();
+    const SpriteRef kept = store->Add("https://example.net/icon.png", "utm_7", Pixels(2));
+    auto document = std::make_shared<UTM_Obj_Class>();
+    Variables record;
+    record.title = "Again";
+    record.file = "https://example.net/icon.png";
+    record.type = "icon";
+    document->UTM_Data.push_back(record);
+    handler->LoadAndAsignDataByRecursive(document, 0);
+    Frames(2);
+    ASSERT_NE(UTM_Handler::GetList(UTM_Type::icon), nullptr) << testing::PrintToString(Logs());
+    EXPECT_EQ(UTM_Handler::GetList(UTM_Type::icon)->front().sprite.name(), "utm_7");
+    EXPECT_EQ(trace.Count("analytics", {{"name", "UTM_TextureRequest_Send"}}), 0u) << "no picture request was sent";
+
+    Destroy(handler->gameObject());
+    Frames(1);
+    const std::size_t logs = Logs().size();
+    OperatingSystem::Get()->SimulateLowMemory();
+    EXPECT_EQ(Logs().size(), logs);
 }
 
 }  // namespace

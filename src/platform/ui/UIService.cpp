@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/SpriteStore.h"
 #include "platform/ui/UIElement.h"
 #include "platform/ui/UITween.h"
 
 namespace sniper {
 
-void InstallUI(Engine& engine) { engine.AddService(std::make_unique<UIService>()); }
+void InstallUI(Engine& engine) {
+    engine.AddService(std::make_unique<UIService>());
+    engine.AddService(std::make_unique<SpriteStore>());
+}
 
 void UIService::NoteElementsChanged() {
     if (Engine* e = Engine::Current())
