@@ -149,8 +149,13 @@ void SceneRenderer::DrawView(const SceneDrawList& list, const Camera& camera, co
     const int w = std::max(1, static_cast<int>(std::lround(camera.rect.width * width)));
     const int h = std::max(1, static_cast<int>(std::lround(camera.rect.height * height)));
     glViewport(x, y, w, h);
+    // Only the on-screen part of the view is cleared: a view pushed half off screen (the
+    // split briefing) must not paint its sky over the rest of the picture.
+    const int left = std::clamp(x, 0, width), right = std::clamp(x + w, 0, width);
+    const int bottom = std::clamp(y, 0, height), top = std::clamp(y + h, 0, height);
+    if (right <= left || top <= bottom) return;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(std::max(0, x), std::max(0, y), w, h);
+    glScissor(left, bottom, right - left, top - bottom);
     const Vector3 sky = settings.fog ? Vector3(settings.fogColor) : Vector3(0.55f, 0.62f, 0.7f);
     glClearColor(sky.r, sky.g, sky.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -19,19 +19,27 @@ Routine briefing_cam_work::BeginFlight() {
         gameObjectCamera->farClipPlane = kLowTierFarClip;
     }
 
+    // The first frames already show the mission from its camera point, not from wherever
+    // the camera stands in the scene; the flight itself starts once the mission is in place.
+    if (!main_cam) StandAtStartPoint();
     co_await WaitForSeconds(kStartDelay);
     if (main_cam) co_return;
 
-    mission_briefing_script* briefing = mission_briefing_script::instance.get();
-    GameObject* mission = briefing ? briefing->mylevel.get() : nullptr;
-    if (!mission) co_return;
-    Transform* points = mission->transform();
-    if (points->childCount() <= mission_briefing_script::kCameraTargetChild) co_return;
-
-    const Transform* start = points->GetChild(mission_briefing_script::kCameraStartChild);
-    transform()->SetPositionAndRotation(start->position(), start->rotation());
+    Transform* points = StandAtStartPoint();
+    if (!points) co_return;
     target = points->GetChild(mission_briefing_script::kCameraTargetChild);
     if (cam_move_sound) cam_move_sound->Play();
+}
+
+Transform* briefing_cam_work::StandAtStartPoint() {
+    mission_briefing_script* briefing = mission_briefing_script::instance.get();
+    GameObject* mission = briefing ? briefing->mylevel.get() : nullptr;
+    if (!mission) return nullptr;
+    Transform* points = mission->transform();
+    if (points->childCount() <= mission_briefing_script::kCameraTargetChild) return nullptr;
+    const Transform* start = points->GetChild(mission_briefing_script::kCameraStartChild);
+    transform()->SetPositionAndRotation(start->position(), start->rotation());
+    return points;
 }
 
 void briefing_cam_work::Update() { Step(Time::deltaTime()); }

@@ -59,6 +59,9 @@ public:
 
 private:
     Routine BeginFlight();
+    /// Puts the camera at the mission's camera start point; the mission's transform, or
+    /// nullptr (nothing moved) without a mission or its camera points.
+    Transform* StandAtStartPoint();
 };
 
 }  // namespace sniper

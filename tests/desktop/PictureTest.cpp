@@ -11,6 +11,7 @@
 #include "desktop/PngPicture.h"
 #include "desktop/XvfbDisplay.h"
 #include "platform/animation/Animator.h"
+#include "platform/camera/Camera.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Transform.h"
 #include "support/GameFixture.h"
@@ -120,6 +121,23 @@ TEST_F(PictureTest, AKnownFrameMatchesItsStoredPicture) {
     Find("Street/Guard")->GetComponent<Animator>()->Play("DeathAnim2", 1.0f);
     Find("Street/Crate")->transform()->SetPosition({1, 0.5f, 3});
     EXPECT_GT(DifferingShare(Draw(), stored, kTolerance), kMostDiffering);
+}
+
+// A view pushed half off screen (the split briefing) draws and clears only the half of the
+// picture it covers; the rest keeps the frame's black, not the view's sky.
+TEST_F(PictureTest, AViewHalfOffScreenLeavesTheOtherHalfAlone) {
+    SNIPER_REQUIRE_DISPLAY();
+    BuildKnownFrame();
+    Find("Street/Eye")->GetComponent<Camera>()->rect = ViewportRect{-0.5f, 0.0f, 1.0f, 1.0f};
+    const Picture p = Draw();
+    ASSERT_EQ(p.width, kWidth);
+    auto rgb = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * p.width + x) * 4;
+        return p.rgba[i] + p.rgba[i + 1] + p.rgba[i + 2];
+    };
+    EXPECT_GT(rgb(kWidth / 4, 10), 100);  // the view's sky on the left half
+    for (int x : {kWidth / 2 + 2, kWidth * 3 / 4, kWidth - 2})
+        for (int y : {kHeight / 3, kHeight / 2, kHeight * 2 / 3}) EXPECT_EQ(rgb(x, y), 0) << x << ", " << y;
 }
 
 }  // namespace

@@ -50,6 +50,18 @@ TEST_F(BriefingCameraTest, TheFirstStepStartsAtTheMissionsCameraPoint) {
     EXPECT_LT(math::Angle(cameraObject()->transform()->rotation(), start->rotation()), 0.01f);
 }
 
+// The briefing is drawn from its first frame: from the mission's camera point, not from
+// the camera's place in the scene.
+TEST_F(BriefingCameraTest, TheFirstFrameAlreadyShowsTheMissionFromItsCameraPoint) {
+    PrepareFirstLaunch();
+    StartScene();
+    ASSERT_TRUE(mission());
+    const Transform* start = missionChild(mission_briefing_script::kCameraStartChild);
+    EXPECT_LT(math::Distance(cameraObject()->transform()->position(), start->position()), 1e-4f);
+    EXPECT_LT(math::Angle(cameraObject()->transform()->rotation(), start->rotation()), 0.01f);
+    EXPECT_FALSE(follower()->target);  // the flight has not started yet
+}
+
 TEST_F(BriefingCameraTest, ADesignerTargetedCameraKeepsItsOwnTarget) {
     PrepareFirstLaunch();
     LoadScene("MyLevels");
