@@ -1,5 +1,6 @@
 #include "platform/os/Meminfo.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,7 @@ namespace sniper {
 namespace {
 
 constexpr std::size_t kMaxFileBytes = 1 << 20;  // a real meminfo is a few kB
+constexpr std::size_t kReadChunkBytes = 4096;
 constexpr std::int64_t kMaxKb = std::int64_t(1) << 50;  // beyond any machine; sums cannot overflow
 
 std::string_view Trim(std::string_view s) {
@@ -47,11 +49,17 @@ Meminfo Meminfo::Parse(std::string_view text) {
 Meminfo Meminfo::Read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return {};
+    // Read in small pieces up to the cap: the ad client asks for the free memory before
+    // each request, so a read must not zero (and fault in) a megabyte each time.
     std::string text;
-    text.resize(kMaxFileBytes);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) return {};
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    char chunk[kReadChunkBytes];
+    while (text.size() < kMaxFileBytes) {
+        const std::size_t want = std::min(sizeof chunk, kMaxFileBytes - text.size());
+        in.read(chunk, static_cast<std::streamsize>(want));
+        if (in.bad()) return {};
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (!in) break;
+    }
     return Parse(text);
 }
 

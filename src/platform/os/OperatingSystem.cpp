@@ -40,7 +40,8 @@ int OperatingSystem::SystemMemorySizeMb() const {
 
 std::int64_t OperatingSystem::AvailableMemoryKb() const {
     if (options_.simulatedFreeMemoryMb > 0) return static_cast<std::int64_t>(options_.simulatedFreeMemoryMb) * 1024;
-    return Meminfo::Read(options_.meminfoPath).AvailableKb();
+    if (!frameAvailableKb_) frameAvailableKb_ = Meminfo::Read(options_.meminfoPath).AvailableKb();
+    return *frameAvailableKb_;
 }
 
 bool OperatingSystem::HasAvailableMemoryFigure() const {

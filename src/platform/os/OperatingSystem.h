@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,16 +37,23 @@ public:
     /// Total memory, MB: the simulated size when one is set, else the machine's; -1 if unknown.
     int SystemMemorySizeMb() const;
     /// Memory available now, kB: the simulated figure when one is set, else read from the
-    /// meminfo file; -1 when it cannot be read.
+    /// meminfo file; -1 when it cannot be read. The file is read once a frame: the ad client
+    /// asks several times before each request, and each read is a trip to the kernel.
     std::int64_t AvailableMemoryKb() const;
     /// Sets the simulated available memory, MB (> 0); 0 reads the meminfo file again.
-    void SetSimulatedFreeMemoryMb(int mb) { options_.simulatedFreeMemoryMb = mb > 0 ? mb : 0; }
+    void SetSimulatedFreeMemoryMb(int mb) {
+        options_.simulatedFreeMemoryMb = mb > 0 ? mb : 0;
+        frameAvailableKb_.reset();
+    }
     /// Whether the available-memory figure is simulated or its meminfo file exists.
     bool HasAvailableMemoryFigure() const;
     /// AvailableMemoryKb() / 1024 (fraction dropped); -1 when it cannot be read.
     int AvailableMemoryMb() const;
     const std::filesystem::path& meminfoPath() const { return options_.meminfoPath; }
-    void SetMeminfoPath(std::filesystem::path path) { options_.meminfoPath = std::move(path); }
+    void SetMeminfoPath(std::filesystem::path path) {
+        options_.meminfoPath = std::move(path);
+        frameAvailableKb_.reset();
+    }
 
     NetworkReachability InternetReachability() const { return options_.reachability; }
     void SetInternetReachability(NetworkReachability reachability) { options_.reachability = reachability; }
@@ -66,12 +74,16 @@ public:
     /// listener runs, in the order added.
     void SimulateLowMemory();
 
-    void OnFrameEnd() override { launcher_.Reap(); }
+    void OnFrameEnd() override {
+        launcher_.Reap();
+        frameAvailableKb_.reset();
+    }
 
 private:
     bool HasListener(ListenerId id) const;
 
     OsOptions options_;
+    mutable std::optional<std::int64_t> frameAvailableKb_;  ///< this frame's meminfo figure
     ProcessLauncher launcher_;
     std::vector<std::pair<ListenerId, std::function<void()>>> lowMemoryListeners_;
     ListenerId nextListener_ = 1;

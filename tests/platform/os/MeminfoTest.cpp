@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "platform/engine/Engine.h"
 #include "platform/os/Meminfo.h"
 #include "platform/os/OperatingSystem.h"
+#include "support/ScratchDir.h"
 
 namespace sniper {
 namespace {
@@ -42,6 +44,38 @@ TEST(Meminfo, ToleratesOddSpacingAndKeepsTheFirstOfARepeatedLine) {
     Meminfo info = Meminfo::Parse("MemAvailable:\t 2048kB\r\nMemAvailable: 1 kB\n  Cached :7\n");
     EXPECT_EQ(info.AvailableKb(), 2048);
     EXPECT_EQ(info.Kb("Cached"), 7);
+}
+
+TEST(Meminfo, AFileLongerThanOneReadIsReadToItsEnd) {
+    test::ScratchDir dir;
+    {
+        std::ofstream out(dir / "meminfo");
+        for (int i = 0; i < 600; ++i) out << "Filler" << i << ":  " << i << " kB\n";  // ~12 kB
+        out << "MemAvailable:  777 kB\n";
+    }
+    EXPECT_EQ(Meminfo::Read(dir / "meminfo").AvailableKb(), 777);
+}
+
+TEST(OperatingSystemMemory, TheFigureIsReadAgainEachFrameAndWhenItsSourceChanges) {
+    test::ScratchDir dir;
+    auto write = [&](int kb) { std::ofstream(dir / "meminfo") << "MemAvailable: " << kb << " kB\n"; };
+    Engine engine;
+    OsOptions options;
+    options.meminfoPath = dir / "meminfo";
+    auto& os = engine.AddService(std::make_unique<OperatingSystem>(options));
+    write(1000);
+    EXPECT_EQ(os.AvailableMemoryKb(), 1000);
+    write(2000);
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(os.AvailableMemoryKb(), 2000);
+    os.SetSimulatedFreeMemoryMb(5);
+    EXPECT_EQ(os.AvailableMemoryKb(), 5 * 1024);
+    write(3000);
+    os.SetSimulatedFreeMemoryMb(0);
+    EXPECT_EQ(os.AvailableMemoryKb(), 3000);
+    write(4000);
+    os.SetMeminfoPath(dir / "meminfo");
+    EXPECT_EQ(os.AvailableMemoryKb(), 4000);
 }
 
 TEST(OperatingSystemMemory, AvailableMegabytesDropTheFractionAndAnUnreadableFileGivesMinusOne) {
