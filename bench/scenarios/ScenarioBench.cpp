@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "AutoPlayerRuns.h"
 #include "app/MissionStart.h"
 #include "app/Runner.h"
 #include "app/Services.h"
@@ -39,43 +40,10 @@ std::vector<int> CampaignMissions() {
     return numbers;
 }
 
-fs::path MakeTempDir() {
-    std::string pattern = (fs::temp_directory_path() / "sniper-scenario-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
-}
-
 // Campaign missions `missions`, each from a fresh store, played by the automatic player for
 // 40 simulated seconds with no trace output.
 void PlayWithAutoPlayer(benchmark::State& state, const std::vector<int>& missions) {
-    if (missions.empty()) {
-        state.SkipWithError("the content has no such campaign missions");
-        return;
-    }
-    const fs::path dir = MakeTempDir();
-    double simulated = 0;
-    std::ostringstream out, err;
-    for (auto _ : state) {
-        for (int n : missions) {
-            app::RunOptions options;
-            options.dataDir = dir / std::to_string(n);
-            options.mission = "campaign:" + std::to_string(n);
-            options.autoPlayer = true;
-            options.trace = "";
-            options.forSeconds = kSecondsPerMission;
-            state.PauseTiming();
-            fs::remove_all(options.dataDir);
-            state.ResumeTiming();
-            if (app::Run(options, out, err) != app::kRunOk) {
-                state.SkipWithError(err.str().c_str());
-                return;
-            }
-            simulated += kSecondsPerMission;
-        }
-    }
-    fs::remove_all(dir);
-    state.counters["missions"] = static_cast<double>(missions.size());
-    state.counters["x_realtime"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+    bench::PlayMissionsWithAutoPlayer(state, "campaign", missions, kSecondsPerMission);
 }
 
 // Every campaign mission the content has.
