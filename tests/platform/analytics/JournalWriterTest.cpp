@@ -70,7 +70,8 @@ TEST(JournalWriterTest, LinesBeyondWhatMayWaitAreDroppedAndCounted) {
     const std::filesystem::path fifo = dir.Path() / "stalled.jsonl";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     auto writer = std::make_unique<JournalWriter>(fifo, 2);
-    // The first line may already be on its way to the (stalled) file; of the rest, two wait.
+    // The writer takes what waits as one batch, so up to two lines may already be on their
+    // way to the (stalled) file when the rest arrive; of the rest, two wait.
     for (int i = 0; i < 10; ++i) writer->Append("{\"n\":" + std::to_string(i) + "}");
     const int reader = ::open(fifo.c_str(), O_RDONLY);
     ASSERT_GE(reader, 0);
@@ -79,7 +80,7 @@ TEST(JournalWriterTest, LinesBeyondWhatMayWaitAreDroppedAndCounted) {
     const std::string text = ReadAll(reader);
     ::close(reader);
     const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-    EXPECT_GE(dropped, 7u);
+    EXPECT_GE(dropped, 6u);
     EXPECT_EQ(lines + dropped, 10u) << text;
     EXPECT_EQ(text.rfind("{\"n\":0}", 0), 0u) << "the oldest lines are kept";
 }
