@@ -6,6 +6,7 @@
 #include "ads/PlexoGlobalVariables.h"
 #include "platform/adsdk/AdNetwork.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/KeepFirstInstance.h"
 #include "platform/object/World.h"
 
 SNIPER_COMPONENT(sniper::BannerHolder)
@@ -31,13 +32,10 @@ bool AtBottom(AdPosition p) {
 }  // namespace
 
 void BannerHolder::Awake() {
-    if (Instance && Instance.get() != this) {
+    if (!KeepFirstInstance(Instance, this)) {
         duplicate_ = true;
-        Destroy(gameObject());
         return;
     }
-    Instance = this;
-    DontDestroyOnLoad(gameObject());
     GameObject* plate = CreateGameObject(PlexoGlobalVariables::BannerBgObjectName, transform());
     _webView = plate->AddComponent<WebView>();
     _webView->LoadURL(WebView::FileUrl(PlexoGlobalVariables::BgHtmlFileName));

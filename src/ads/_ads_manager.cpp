@@ -10,6 +10,7 @@
 #include "platform/analytics/EngineAnalytics.h"
 #include "platform/camera/QualitySettings.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/KeepFirstInstance.h"
 #include "platform/object/World.h"
 #include "platform/os/OperatingSystem.h"
 #include "platform/scene/SceneManager.h"
@@ -25,14 +26,11 @@ _ads_manager* _ads_manager::Instance() {
 }
 
 void _ads_manager::Awake() {
-    if (_instance && _instance.get() != this) {
-        // One facade serves the whole run; a scene's own copy would request every ad twice.
+    // One facade serves the whole run; a scene's own copy would request every ad twice.
+    if (!KeepFirstInstance(_instance, this)) {
         duplicate_ = true;
-        Destroy(gameObject());
         return;
     }
-    _instance = this;
-    DontDestroyOnLoad(gameObject());
     isRecessionShown = false;
     rewardCounter = 0;
     failOnlyOnce = 0;

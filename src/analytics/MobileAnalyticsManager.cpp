@@ -6,6 +6,7 @@
 #include "platform/analytics/MobileAnalytics.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/KeepFirstInstance.h"
 #include "platform/object/World.h"
 #include "platform/os/OperatingSystem.h"
 
@@ -35,14 +36,8 @@ MobileAnalyticsManager* MobileAnalyticsManager::Instance() {
 }
 
 void MobileAnalyticsManager::Awake() {
-    if (instance && instance.get() != this) {
-        // One wrapper serves the run; a second would bring the SDK up twice.
-        duplicate_ = true;
-        Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject());
+    // One wrapper serves the run; a second would bring the SDK up twice.
+    if (!KeepFirstInstance(instance, this)) duplicate_ = true;
 }
 
 void MobileAnalyticsManager::Start() {

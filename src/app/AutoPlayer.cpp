@@ -18,6 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/KeepFirstInstance.h"
 #include "platform/object/Transform.h"
 #include "platform/object/World.h"
 #include "platform/physics/Collider.h"
@@ -103,12 +104,7 @@ void AutoPlayer::Career(bool on) {
 }
 
 void AutoPlayer::Awake() {
-    if (instance && instance.get() != this) {
-        Destroy(gameObject());
-        return;
-    }
-    instance = this;
-    DontDestroyOnLoad(gameObject());
+    if (!KeepFirstInstance(instance, this)) return;
     gameObject()->AddComponent<ZombieTactics>();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/http/HttpService.h"
 #include "platform/object/GameObject.h"
+#include "platform/object/KeepFirstInstance.h"
 #include "platform/object/World.h"
 #include "platform/os/OperatingSystem.h"
 #include "platform/schedule/Routine.h"
@@ -63,14 +64,11 @@ void UTM_Handler::ClearLists() {
 }
 
 void UTM_Handler::Awake() {
-    if (instance && instance.get() != this) {
-        // One handler serves the run; a scene's own copy would fetch everything twice.
+    // One handler serves the run; a scene's own copy would fetch everything twice.
+    if (!KeepFirstInstance(instance, this)) {
         duplicate_ = true;
-        Destroy(gameObject());
         return;
     }
-    instance = this;
-    DontDestroyOnLoad(gameObject());
     if (Transform* child = transform()->Find(kInterstitialChild)) interstitialUTM_ = child->gameObject();
     if (OperatingSystem* os = OperatingSystem::Get())
         lowMemoryListener_ = os->AddLowMemoryListener([self = Ref<UTM_Handler>(this)] {
