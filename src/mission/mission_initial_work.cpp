@@ -1,6 +1,7 @@
 #include "mission/mission_initial_work.h"
 
 #include "actors/Behaviour_AI.h"
+#include "actors/Civilian.h"
 #include "actors/DamageManager.h"
 #include "actors/RotateTyre.h"
 #include "core/StoredKeys.h"
@@ -58,6 +59,15 @@ void Broadcast(const std::vector<Ref<GameObject>>& actors, Select selected, Comm
     for (const Ref<GameObject>& actor : roster) {
         Behaviour_AI* ai = Controller(actor);
         if (ai && selected(*actor, *ai)) command(*ai);
+    }
+}
+
+// The passers-by on the roster flee when the square starts running or panicking.
+void AlarmPassersBy(const std::vector<Ref<GameObject>>& actors) {
+    const std::vector<Ref<GameObject>> roster = actors;
+    for (const Ref<GameObject>& actor : roster) {
+        if (!actor) continue;
+        if (Civilian* civilian = actor->GetComponent<Civilian>()) civilian->AlertEnemy();
     }
 }
 
@@ -173,11 +183,13 @@ void mission_initial_work::agent_indicator_hide() {
 void mission_initial_work::run_fun() {
     Broadcast(all_humans, [](const GameObject& a, const Behaviour_AI& ai) { return ai.can_run && Alive(a); },
               [](Behaviour_AI& ai) { ai.run_fun(); });
+    AlarmPassersBy(all_humans);
 }
 
 void mission_initial_work::panic_fun() {
     Broadcast(all_humans, [](const GameObject& a, const Behaviour_AI& ai) { return ai.can_getscared && Alive(a); },
               [](Behaviour_AI& ai) { ai.panic_fun(); });
+    AlarmPassersBy(all_humans);
 }
 
 void mission_initial_work::panic_fun_only_enemy() {

@@ -3,7 +3,8 @@
 // no warning shown), the IT guy's operation succeeding unwarned, the parachutist landing,
 // the robber reaching the jeweller's, the robbers reaching their van once a missed shot has
 // raised the alarm, and an innocent shot in the square or at the next table of the café;
-// and the IT guy's gunmen answering a shot.
+// the IT guy's gunmen answering a shot; and the square's passer-by bolting once the
+// shooting starts.
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -105,6 +106,23 @@ TEST(MissionFourteenFlowTest, TheGuardByTheStairsHearsTheShotOrSeesHisBossBolt) 
         EXPECT_TRUE(run.Events("sound", {{"source", "Level_14(Clone)/Guards/Guard1"}}).empty());
         EXPECT_TRUE(run.Events("result").empty());
     }
+}
+
+// The square's passer-by strolls along the shop fronts until the first vulture falls;
+// then, with the rest of the square running, he bolts for the arcade.
+TEST(MissionNineFlowTest, ThePasserByBoltsOnceTheFirstVultureFalls) {
+    FlowRun run;
+    run.options.mission = "campaign:9";
+    ASSERT_EQ(run.Play(std::string(kStart) + "wait 1.5\nslider HUD/ControllerPanel/ZoomSlider -10\nwait 1\naim " + kLevel9 +
+                       "Targets/Gunman1/mixamorig:Head\nwait 0.5\npress HUD/ControllerPanel/FireBtn\nwait 0.1\n"
+                       "release HUD/ControllerPanel/FireBtn\nwait 8\n"),
+              app::kRunOk)
+        << run.errors() << run.Dump();
+    const double shotAt = 4.5;  // the script's press of fire
+    const auto runs = run.Events("anim", {{"path", kLevel9 + "Innocents/Passerby"}, {"state", "Run"}});
+    ASSERT_FALSE(runs.empty()) << run.Dump();
+    EXPECT_GT((*runs.front())["time"].get<double>(), shotAt) << "he strolls until the shooting starts";
+    EXPECT_TRUE(run.Events("result").empty());
 }
 
 // The old man's mission: no warning before the time is up; at 45 s it is lost, the old man
