@@ -62,13 +62,10 @@ void Broadcast(const std::vector<Ref<GameObject>>& actors, Select selected, Comm
     }
 }
 
-// The passers-by on the roster flee when the square starts running or panicking.
-void AlarmPassersBy(const std::vector<Ref<GameObject>>& actors) {
-    const std::vector<Ref<GameObject>> roster = actors;
-    for (const Ref<GameObject>& actor : roster) {
-        if (!actor) continue;
-        if (Civilian* civilian = actor->GetComponent<Civilian>()) civilian->AlertEnemy();
-    }
+// The strolling passers-by flee when the square starts running or panicking.
+void AlarmPassersBy() {
+    for (GameObject* person : GameObject::FindGameObjectsWithTag("Civilian"))
+        if (Civilian* civilian = person->GetComponent<Civilian>()) civilian->AlertEnemy();
 }
 
 bool InCampaignWheelMission() {
@@ -183,13 +180,13 @@ void mission_initial_work::agent_indicator_hide() {
 void mission_initial_work::run_fun() {
     Broadcast(all_humans, [](const GameObject& a, const Behaviour_AI& ai) { return ai.can_run && Alive(a); },
               [](Behaviour_AI& ai) { ai.run_fun(); });
-    AlarmPassersBy(all_humans);
+    AlarmPassersBy();
 }
 
 void mission_initial_work::panic_fun() {
     Broadcast(all_humans, [](const GameObject& a, const Behaviour_AI& ai) { return ai.can_getscared && Alive(a); },
               [](Behaviour_AI& ai) { ai.panic_fun(); });
-    AlarmPassersBy(all_humans);
+    AlarmPassersBy();
 }
 
 void mission_initial_work::panic_fun_only_enemy() {

@@ -114,7 +114,7 @@ TEST(MissionNineFlowTest, ThePasserByBoltsOnceTheFirstVultureFalls) {
     FlowRun run;
     run.options.mission = "campaign:9";
     ASSERT_EQ(run.Play(std::string(kStart) + "wait 1.5\nslider HUD/ControllerPanel/ZoomSlider -10\nwait 1\naim " + kLevel9 +
-                       "Targets/Gunman1/mixamorig:Head\nwait 0.5\npress HUD/ControllerPanel/FireBtn\nwait 0.1\n"
+                       "Targets/Gunman1/mixamorig:Hips\nwait 0.05\npress HUD/ControllerPanel/FireBtn\nwait 0.1\n"
                        "release HUD/ControllerPanel/FireBtn\nwait 8\n"),
               app::kRunOk)
         << run.errors() << run.Dump();
