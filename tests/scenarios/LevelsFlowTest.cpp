@@ -109,20 +109,23 @@ TEST(MissionFourteenFlowTest, TheGuardByTheStairsHearsTheShotOrSeesHisBossBolt) 
 }
 
 // The square's passer-by strolls along the shop fronts until the first vulture falls;
-// then, with the rest of the square running, he bolts for the arcade.
+// then, with the rest of the square running, he bolts for the arcade. The automatic player
+// does the shooting, wins the square and never hits him.
 TEST(MissionNineFlowTest, ThePasserByBoltsOnceTheFirstVultureFalls) {
+    setenv("SNIPER_TRACE_ANIM", "1", 1);
     FlowRun run;
     run.options.mission = "campaign:9";
-    ASSERT_EQ(run.Play(std::string(kStart) + "wait 1.5\nslider HUD/ControllerPanel/ZoomSlider -10\nwait 1\naim " + kLevel9 +
-                       "Targets/Gunman1/mixamorig:Hips\nwait 0.05\npress HUD/ControllerPanel/FireBtn\nwait 0.1\n"
-                       "release HUD/ControllerPanel/FireBtn\nwait 8\n"),
-              app::kRunOk)
-        << run.errors() << run.Dump();
-    const double shotAt = 4.5;  // the script's press of fire
+    const int code = run.Play(std::string(kStart) + "auto on\nuntil result value=won within 120\n");
+    unsetenv("SNIPER_TRACE_ANIM");
+    ASSERT_EQ(code, app::kRunOk) << run.errors() << run.Dump();
+    const auto shots = run.Events("press", {{"path", "HUD/ControllerPanel/FireBtn"}});
+    ASSERT_FALSE(shots.empty()) << run.Dump();
     const auto runs = run.Events("anim", {{"path", kLevel9 + "Innocents/Passerby"}, {"state", "Run"}});
     ASSERT_FALSE(runs.empty()) << run.Dump();
-    EXPECT_GT((*runs.front())["time"].get<double>(), shotAt) << "he strolls until the shooting starts";
-    EXPECT_TRUE(run.Events("result").empty());
+    EXPECT_GT((*runs.front())["time"].get<double>(), (*shots.front())["time"].get<double>())
+        << "he strolls until the shooting starts";
+    // His death would have lost the square before the win.
+    EXPECT_TRUE(run.Events("result", {{"value", "lost"}}).empty());
 }
 
 // The old man's mission: no warning before the time is up; at 45 s it is lost, the old man
