@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "actors/Civilian.h"
 #include "actors/ComponentByName.h"
 #include "actors/Enemy.h"
 #include "actors/FlyingEnemy.h"
@@ -122,6 +123,8 @@ void DamageManager::Dead() {
     if (isDeath) return;
     isDeath = true;
     if (aiScript) aiScript->death_fun();
+    // A passer-by has no controller: his own walk ends in his fall and bleeding.
+    if (Civilian* passerBy = GetComponent<Civilian>()) passerBy->EnemyHit();
     AddToStored(keys::total_score, 100);
 }
 

@@ -1,6 +1,7 @@
 #include "mission/mission_initial_work.h"
 
 #include "actors/Behaviour_AI.h"
+#include "actors/Civilian.h"
 #include "actors/DamageManager.h"
 #include "actors/RotateTyre.h"
 #include "core/StoredKeys.h"
@@ -59,6 +60,12 @@ void Broadcast(const std::vector<Ref<GameObject>>& actors, Select selected, Comm
         Behaviour_AI* ai = Controller(actor);
         if (ai && selected(*actor, *ai)) command(*ai);
     }
+}
+
+// The strolling passers-by flee when the square starts running or panicking.
+void AlarmPassersBy() {
+    for (GameObject* person : GameObject::FindGameObjectsWithTag("Civilian"))
+        if (Civilian* civilian = person->GetComponent<Civilian>()) civilian->AlertEnemy();
 }
 
 bool InCampaignWheelMission() {
@@ -173,11 +180,13 @@ void mission_initial_work::agent_indicator_hide() {
 void mission_initial_work::run_fun() {
     Broadcast(all_humans, [](const GameObject& a, const Behaviour_AI& ai) { return ai.can_run && Alive(a); },
               [](Behaviour_AI& ai) { ai.run_fun(); });
+    AlarmPassersBy();
 }
 
 void mission_initial_work::panic_fun() {
     Broadcast(all_humans, [](const GameObject& a, const Behaviour_AI& ai) { return ai.can_getscared && Alive(a); },
               [](Behaviour_AI& ai) { ai.panic_fun(); });
+    AlarmPassersBy();
 }
 
 void mission_initial_work::panic_fun_only_enemy() {

@@ -3,7 +3,8 @@
 // no warning shown), the IT guy's operation succeeding unwarned, the parachutist landing,
 // the robber reaching the jeweller's, the robbers reaching their van once a missed shot has
 // raised the alarm, and an innocent shot in the square or at the next table of the café;
-// and the IT guy's gunmen answering a shot.
+// the IT guy's gunmen answering a shot; and the square's passer-by bolting once the
+// shooting starts.
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -105,6 +106,26 @@ TEST(MissionFourteenFlowTest, TheGuardByTheStairsHearsTheShotOrSeesHisBossBolt) 
         EXPECT_TRUE(run.Events("sound", {{"source", "Level_14(Clone)/Guards/Guard1"}}).empty());
         EXPECT_TRUE(run.Events("result").empty());
     }
+}
+
+// The square's passer-by strolls along the shop fronts until the first vulture falls;
+// then, with the rest of the square running, he bolts for the arcade. The automatic player
+// does the shooting, wins the square and never hits him.
+TEST(MissionNineFlowTest, ThePasserByBoltsOnceTheFirstVultureFalls) {
+    setenv("SNIPER_TRACE_ANIM", "1", 1);
+    FlowRun run;
+    run.options.mission = "campaign:9";
+    const int code = run.Play(std::string(kStart) + "auto on\nuntil result value=won within 120\n");
+    unsetenv("SNIPER_TRACE_ANIM");
+    ASSERT_EQ(code, app::kRunOk) << run.errors() << run.Dump();
+    const auto shots = run.Events("press", {{"path", "HUD/ControllerPanel/FireBtn"}});
+    ASSERT_FALSE(shots.empty()) << run.Dump();
+    const auto runs = run.Events("anim", {{"path", kLevel9 + "Innocents/Passerby"}, {"state", "Run"}});
+    ASSERT_FALSE(runs.empty()) << run.Dump();
+    EXPECT_GT((*runs.front())["time"].get<double>(), (*shots.front())["time"].get<double>())
+        << "he strolls until the shooting starts";
+    // His death would have lost the square before the win.
+    EXPECT_TRUE(run.Events("result", {{"value", "lost"}}).empty());
 }
 
 // The old man's mission: no warning before the time is up; at 45 s it is lost, the old man

@@ -45,7 +45,7 @@ inline const std::vector<CampaignCase>& CampaignCases() {
          2, 0, 2, Alarm::None},
         {7, "The vultures are going to flee. Go get them.", 3, 2, 0, 1, Alarm::None},
         {8, "It's a chaotic world. They are going to destroy this building. Kill them.", 3, 3, 0, 1, Alarm::Run},
-        {9, "They have taken over the city. Everyone is scared. Eliminate them all.", 4, 2, 0, 1, Alarm::None, true},
+        {9, "They have taken over the city. Everyone is scared. Eliminate them all.", 4, 3, 0, 1, Alarm::None, true},
         {10, "They think the city is thier kingdom. Make them realize, it is not. Kill them.", 2, 2, 0, 1, Alarm::Run,
          true},
         {11, "A mafia associate is identified. Take a clean shot of enemy with parachute", 1, 2, 0, 1, Alarm::None,

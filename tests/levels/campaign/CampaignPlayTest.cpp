@@ -55,6 +55,10 @@ protected:
     static int Kill(GameObject* person) {
         auto* health = person->GetComponent<DamageManager>();
         GameObject* head = Head(person);
+        if (!health || !head) {
+            ADD_FAILURE() << person->name() << " has no " << (health ? "head bone" : "health") << " to shoot";
+            return 0;
+        }
         int hits = 0;
         while (health->hp > 0 && hits < 10) {
             health->ApplyDamage(kRifleDamage, head->transform());
@@ -238,7 +242,7 @@ TEST_P(CampaignPlayTest, TheWalkersWalkTheirRoutes) {
     for (GameObject* person : People(mission())) {
         auto* ai = person->GetComponent<Behaviour_AI>();
         const Vector3 at = person->transform()->position();
-        if (ai->walk || ai->walk_slow) walkers.push_back({person, at, at});
+        if (ai && (ai->walk || ai->walk_slow)) walkers.push_back({person, at, at});
     }
     for (int frame = 0; frame < 8 * 30; ++frame) {
         Frames(1, 1.0f / 30);

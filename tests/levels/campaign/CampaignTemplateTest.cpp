@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/Behaviour_AI.h"
+#include "actors/Civilian.h"
 #include "actors/DamageManager.h"
 #include "levels/campaign/CampaignMissions.h"
 #include "mission/LevelData.h"
@@ -51,6 +52,15 @@ protected:
         return out;
     }
     static std::set<const GameObject*> Set(const std::vector<GameObject*>& list) { return {list.begin(), list.end()}; }
+
+    /// The people the roster's commands drive: those with a behaviour controller. A
+    /// passer-by walks on his own and is alarmed by his tag instead.
+    static std::set<const GameObject*> Driven(const std::vector<GameObject*>& people) {
+        std::set<const GameObject*> out;
+        for (GameObject* p : people)
+            if (p->GetComponent<Behaviour_AI>()) out.insert(p);
+        return out;
+    }
 };
 
 TEST_P(CampaignTemplateTest, LoadsWithTheBriefingPointsFirst) {
@@ -100,8 +110,8 @@ TEST_P(CampaignTemplateTest, TheRosterListsItsTargetsAndEveryone) {
 
     EXPECT_EQ(Set(roster->humans), Set(targets));
     EXPECT_EQ(Set(roster->enemy), Set(targets));
-    EXPECT_EQ(Set(roster->all_humans), Set(People(mission)));
-    EXPECT_EQ(Set(roster->pedestrians), Set(innocents));
+    EXPECT_EQ(Set(roster->all_humans), Driven(People(mission)));
+    EXPECT_EQ(Set(roster->pedestrians), Driven(innocents));
     EXPECT_EQ(mission->GetComponent<LevelData>()->enemyCount, static_cast<int>(roster->humans.size()));
 
     // Each target's overhead indicator is its first child, off until play starts.
@@ -140,14 +150,24 @@ TEST_P(CampaignTemplateTest, EveryPersonHasABodyHeadHealthAndBehaviour) {
 
         auto* health = person->GetComponent<DamageManager>();
         auto* ai = person->GetComponent<Behaviour_AI>();
+        auto* passerBy = person->GetComponent<Civilian>();
         auto* anim = person->GetComponent<Animator>();
-        ASSERT_NE(ai, nullptr);
+        ASSERT_NE(health, nullptr);
         ASSERT_NE(anim, nullptr);
+        // Either the behaviour controller drives him or he is a passer-by walking his own beat.
+        ASSERT_NE(ai == nullptr, passerBy == nullptr) << "needs exactly one of a behaviour controller or a passer-by's walk";
         EXPECT_EQ(person->GetComponent<NavMeshAgent>() != nullptr, !Flies(person));
         EXPECT_EQ(anim->controller.name(), "Human");
-        EXPECT_EQ(ai->anim.get(), anim);
         EXPECT_EQ(health->animator.get(), anim);
         EXPECT_EQ(health->aiScript.get(), ai);
+        if (ai) {
+            EXPECT_EQ(ai->anim.get(), anim);
+        } else {
+            // The roster's alarm reaches a passer-by by his tag, and he needs somewhere to flee.
+            EXPECT_EQ(person->tag(), "Civilian");
+            EXPECT_TRUE(passerBy->Running);
+            EXPECT_TRUE(IsInnocent(person)) << "a passer-by's death must lose the mission";
+        }
 
         // Targets go down to the number of rifle hits the briefing allows for; innocents to one.
         const int hits = IsInnocent(person) ? 1 : c.hitsPerTarget;
