@@ -153,7 +153,9 @@ TEST_P(LateMissionTest, ItsRosterIsTheOneItsBriefingPromises) {
         ASSERT_TRUE(human);
         EXPECT_EQ(human->transform()->GetChild(0)->gameObject()->name(), "Indicator") << human->name();
         const auto* watch = human->GetComponent<FailDueToInnocentKill>();
-        if (c.number != 33) EXPECT_EQ(watch, nullptr) << human->name() << " is a target";
+        if (c.number != 33) {
+            EXPECT_EQ(watch, nullptr) << human->name() << " is a target";
+        }
     }
     EXPECT_EQ(Results("lost"), 0u);
 }
