@@ -24,6 +24,7 @@
 #include "mission/EnemyCounter.h"
 #include "mission/LevelData.h"
 #include "mission/UIManager.h"
+#include "levels/campaign/CityMissionScene.h"
 #include "mission/briefing/MissionSceneFixture.h"
 #include "mission/mission_initial_work.h"
 #include "platform/audio/AudioSource.h"
@@ -37,8 +38,6 @@
 
 namespace sniper::test {
 namespace {
-
-constexpr int kRifleDamage = 55;
 
 struct StreetCase {
     int number;
@@ -66,62 +65,10 @@ const std::vector<StreetCase>& StreetCases() {
     return cases;
 }
 
-/// The piece of scenery (a box or plane of the mission that is not part of a person) that
-/// the straight segment from `a` to `b` passes through, or nullptr.
-const GameObject* SceneryBetween(const GameObject* mission, const Vector3& a, const Vector3& b) {
-    for (Shape* shape : mission->GetComponentsInChildren<Shape>()) {
-        if (shape->GetComponentInParent<DamageManager>() || !shape->visible) continue;
-        if (shape->type != ShapeType::Box && shape->type != ShapeType::Plane) continue;
-        const Transform* t = shape->transform();
-        const Quaternion inv = glm::inverse(t->rotation());
-        const Vector3 o = inv * (a - t->position());
-        const Vector3 d = inv * (b - a);
-        Vector3 half = shape->size * 0.5f * t->lossyScale();
-        if (shape->type == ShapeType::Plane) half.y = 0.001f;
-        float t0 = 0.0f, t1 = 1.0f;
-        bool through = true;
-        for (int axis = 0; axis < 3 && through; ++axis) {
-            if (std::abs(d[axis]) < 1e-6f) {
-                through = std::abs(o[axis]) <= half[axis];
-                continue;
-            }
-            float n = (-half[axis] - o[axis]) / d[axis], f = (half[axis] - o[axis]) / d[axis];
-            if (n > f) std::swap(n, f);
-            t0 = std::max(t0, n);
-            t1 = std::min(t1, f);
-            through = t0 <= t1;
-        }
-        if (through) return shape->gameObject();
-    }
-    return nullptr;
-}
 
-class StreetMission : public MissionSceneTest {
+class StreetMission : public CityMissionScene {
 protected:
-    /// The campaign scene with mission `number` selected, played up to a second after start.
-    void Play(int number) {
-        number_ = number;
-        PrepareMission(0, number - 1);
-        StartScene();
-        ASSERT_NE(mission(), nullptr);
-        ASSERT_EQ(mission()->name(), TemplateName(number) + "(Clone)");
-        Advance(1.0f);
-        ASSERT_NE(UIManager::instance, nullptr);
-        UIManager::instance->StartBtnBriefingPanel();
-        Advance(1.0f);
-    }
-
-    GameObject* Part(const std::string& path) {
-        GameObject* go = Find(TemplateName(number_) + "(Clone)/" + path);
-        EXPECT_NE(go, nullptr) << path;
-        return go;
-    }
-
-    static void Kill(GameObject* person) {
-        person->GetComponent<DamageManager>()->ApplyDamage(kRifleDamage, Head(person)->transform());
-    }
     static bool Dead(GameObject* person) { return person->GetComponent<DamageManager>()->hp <= 0; }
-    static bool Bool(GameObject* person, const char* parameter) { return levelkit::Anim(person)->GetBool(parameter); }
     static Behaviour_AI& Ai(GameObject* person) { return *person->GetComponent<Behaviour_AI>(); }
 
     /// A rifle projectile entering `part`, as the gun's pooled projectile does.
@@ -129,20 +76,6 @@ protected:
         GameObject* bullet = CreateGameObject("Projectile");
         bullet->AddComponent<ProjectileMoveScript>()->OnTriggerEnter(part->GetComponent<Collider>());
     }
-
-    std::size_t Results(const char* value) { return trace.Count("result", {{"value", value}}); }
-
-    /// Advances up to `seconds` until `done` holds; returns whether it did.
-    template <class F>
-    bool AdvanceUntil(float seconds, F done) {
-        for (float t = 0; t < seconds; t += 0.1f) {
-            if (done()) return true;
-            Advance(0.1f);
-        }
-        return done();
-    }
-
-    int number_ = 0;
 };
 
 // --- every mission ------------------------------------------------------------------------------
