@@ -72,9 +72,6 @@ LevelData* MissionData() {
 void Show(const Ref<GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
-void Show(GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
 void Show(const Ref<Text>& text, bool on) {
     if (text) text->gameObject()->SetActive(on);
 }
