@@ -52,7 +52,8 @@ public:
 
     /// Declares the mission won (nothing once the mission is lost, or once won).
     void CompleteFun();
-    /// Declares the mission lost. Every call repeats the failure and counts another one.
+    /// Declares the mission lost. Every call repeats the failure sequence; the try counts
+    /// as one failure for analytics however often it is called.
     void MainFail();
     /// The zombie game has failed (its own failure, which leaves the revive open): the
     /// game is lost, and no counter reaching zero later turns it into a win.

@@ -384,7 +384,8 @@ void UIManager::LevelFail() {
     Write(failReason, stated.empty() ? std::string(kDefaultFailReason) : stated);
 
     if (SoundControllerGamePlay::instance) SoundControllerGamePlay::instance->playLevelFailed();
-    ++AnalyticScript::totalNumberOfFailed;
+    // One failed try counts once, however many fail triggers go off in it.
+    if (!isFailed) ++AnalyticScript::totalNumberOfFailed;
 
     Show(controllerPanel, false);
     Show(gunCameraaa, false);

@@ -162,7 +162,9 @@ class GunListFocusTest : public ::testing::TestWithParam<FocusCase> {};
 TEST_P(GunListFocusTest, TheSniperAndAssaultListsScrollToTheCurrentGun) {
     float position = 42.0f;
     EXPECT_EQ(GunSelection::FocusPosition(GetParam().category, GetParam().gun, position), GetParam().scrolls);
-    if (GetParam().scrolls) EXPECT_NEAR(position, GetParam().position, 1e-5);
+    if (GetParam().scrolls) {
+        EXPECT_NEAR(position, GetParam().position, 1e-5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, GunListFocusTest,

@@ -53,10 +53,12 @@ TEST_F(ProgressionTest, StarterRiflesKillInTwoHitsUntilTheirThirdUpgradeThenInOn
 }
 
 TEST_F(ProgressionTest, HigherTierRiflesOneShotFromTheLevelTheyStartAt) {
-    for (const auto& gun : catalogue->guns())
-        if (gun->gunType == GunType::Sniper && gun->gunTier > 0)
-            for (int level = gun->gunTier * 3; level < GunProperties::kLevels; ++level)
-                EXPECT_EQ(HitsToKill(gun->gunFeatures[level].damage), 1) << gun->gunName << " level " << level;
+    for (const auto& gun : catalogue->guns()) {
+        if (gun->gunType != GunType::Sniper || gun->gunTier <= 0) continue;
+        for (int level = gun->gunTier * 3; level < GunProperties::kLevels; ++level) {
+            EXPECT_EQ(HitsToKill(gun->gunFeatures[level].damage), 1) << gun->gunName << " level " << level;
+        }
+    }
 }
 
 TEST_F(ProgressionTest, AutomaticGunsNeedFewerHitsAsTheyClimbAndTopGunsOneShotAtTheTop) {
@@ -91,11 +93,13 @@ TEST_F(ProgressionTest, EveryUpgradeIsAnImprovementAndNothingGetsWorse) {
 }
 
 TEST_F(ProgressionTest, BetterTiersCostMoreWithinEachClass) {
-    for (const auto& a : catalogue->guns())
-        for (const auto& b : catalogue->guns())
-            if (a->gunType == b->gunType && a->gunTier < b->gunTier)
-                EXPECT_LT(a->gunPrices.gunCoinsPrice, b->gunPrices.gunCoinsPrice)
-                    << a->gunName << " (tier " << a->gunTier << ") vs " << b->gunName << " (tier " << b->gunTier << ")";
+    for (const auto& a : catalogue->guns()) {
+        for (const auto& b : catalogue->guns()) {
+            if (a->gunType != b->gunType || a->gunTier >= b->gunTier) continue;
+            EXPECT_LT(a->gunPrices.gunCoinsPrice, b->gunPrices.gunCoinsPrice)
+                << a->gunName << " (tier " << a->gunTier << ") vs " << b->gunName << " (tier " << b->gunTier << ")";
+        }
+    }
 }
 
 }  // namespace

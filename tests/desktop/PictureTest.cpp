@@ -110,7 +110,9 @@ TEST_F(PictureTest, AKnownFrameMatchesItsStoredPicture) {
     BuildKnownFrame();
     const Picture drawn = Draw();
     const std::string reference = std::string(SNIPER_DESKTOP_DATA_DIR) + "/known_frame.png";
-    if (std::getenv("SNIPER_UPDATE_PICTURES")) ASSERT_TRUE(drawn.Save(reference));
+    if (std::getenv("SNIPER_UPDATE_PICTURES")) {
+        ASSERT_TRUE(drawn.Save(reference));
+    }
     const Picture stored = Picture::Load(reference);
     ASSERT_EQ(stored.width, kWidth) << "no stored picture at " << reference;
     const double share = DifferingShare(drawn, stored, kTolerance);

@@ -55,9 +55,10 @@ TEST_P(FirstRunAnalyticsTest, AFirstRunToTheMenuSendsTheFunnelInOrderAndTheJourn
     EXPECT_TRUE(InOrder(engine, kFirstRun)) << Joined(engine);
     // The fire step may be shown by both the zoom and the aim step, and the menu sends its
     // entry again with its first tutorial; every other step of the funnel is sent once.
-    for (const std::string& name : kFirstRun)
-        if (name != "Menu_enter" && name != "Tutorial_Shoot_enable")
-            EXPECT_EQ(std::count(engine.begin(), engine.end(), name), 1) << name;
+    for (const std::string& name : kFirstRun) {
+        if (name == "Menu_enter" || name == "Tutorial_Shoot_enable") continue;
+        EXPECT_EQ(std::count(engine.begin(), engine.end(), name), 1) << name;
+    }
     EXPECT_EQ(std::count_if(engine.begin(), engine.end(), [](const std::string& n) { return n.find("_Start_") != std::string::npos; }), 0)
         << "the tutorial is no numbered mission";
 

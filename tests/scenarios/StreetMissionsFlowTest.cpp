@@ -47,7 +47,9 @@ protected:
         EXPECT_NE(run.First("text", {{"path", "HUD/FailPanel/FailReason"}, {"value", c.reason}}), nullptr) << run.Dump();
         EXPECT_NE(run.First("active", {{"path", "HUD/FailPanel"}, {"value", "true"}}), nullptr);
         // Nothing warns a player who has not fired, mission 17's time limit included.
-        if (c.play.empty()) EXPECT_EQ(run.First("active", {{"path", "HUD/WarningImg"}, {"value", "true"}}), nullptr);
+        if (c.play.empty()) {
+            EXPECT_EQ(run.First("active", {{"path", "HUD/WarningImg"}, {"value", "true"}}), nullptr);
+        }
     }
 };
 

@@ -37,6 +37,21 @@ TEST(ZombieFlowTest, TheAutomaticPlayerHoldsTheFenceThroughTheFirstGiantAndHisCu
     EXPECT_TRUE(Said(lines, "take the mortar"));
     EXPECT_TRUE(Said(lines, "mortar shell at"));
     EXPECT_FALSE(Said(lines, "result: lost"));
+
+    // Each kills line gives the score with those kills in: no head-shot combo is still open
+    // to pay out its points after the line.
+    bool comboOpen = false;
+    int killLines = 0;
+    for (const auto& e : run.trace()) {
+        const std::string kind = e.value("event", "");
+        if (kind == "active" && FieldText(e, "path") == "HUD/ZombieHud/ComboImage")
+            comboOpen = FieldText(e, "value") == "true";
+        const std::string message = kind == "log" ? FieldText(e, "message") : "";
+        if (message.rfind("auto: kills ", 0) != 0) continue;
+        ++killLines;
+        EXPECT_FALSE(comboOpen) << message;
+    }
+    EXPECT_GE(killLines, 8);
 }
 
 TEST(ZombieFlowTest, ACivilianShotLosesTheGameAndGivingUpSavesTheScoreAndPaysItsCoins) {

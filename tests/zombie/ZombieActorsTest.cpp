@@ -127,7 +127,7 @@ components:
 }
 
 TEST_F(ZombieActors, TheIntroWalksRoarsRushesAndStartsTheMission) {
-    GameObject* intro = Load(R"(
+    Load(R"(
 name: Intro
 components:
   - zombie_mission_follow_path: { zombie: Intro/Z, camera_: Intro/Cam, zombie_move_points: [Intro/P1, Intro/P2] }

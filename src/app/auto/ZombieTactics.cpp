@@ -106,7 +106,9 @@ bool ZombieTactics::Play(UIManager& hud) {
         startSaid_ = true;
         Say("zombie game: hold the fence, " + std::to_string(game->time) + " s on the clock");
     }
-    if (game->zombies_total_killed > kills_) {
+    // A head shot's points come when its combo closes, after the kill is counted: the line
+    // waits for that, so the score it gives has every kill it counts in it.
+    if (game->zombies_total_killed > kills_ && !game->head_shot_bool_combo) {
         kills_ = game->zombies_total_killed;
         Say("kills " + std::to_string(kills_) + ", score " + std::to_string(game->points_total) + ", " +
             std::to_string(game->time) + " s left");

@@ -105,9 +105,11 @@ TEST_P(StreetMissionTest, ItsRosterIsTheOneItsBriefingPromises) {
     EXPECT_EQ(set(roster.all_humans), (std::set<const GameObject*>(people.begin(), people.end())));
     for (GameObject* target : targets) EXPECT_EQ(target->transform()->GetChild(0)->gameObject()->name(), "Indicator");
     // Whoever walks the scene from the start stands on walkable ground.
-    for (GameObject* person : people)
-        if (auto* agent = person->GetComponent<NavMeshAgent>(); agent->IsActiveAndEnabled())
+    for (GameObject* person : people) {
+        if (auto* agent = person->GetComponent<NavMeshAgent>(); agent->IsActiveAndEnabled()) {
             EXPECT_TRUE(agent->isOnNavMesh()) << person->name();
+        }
+    }
     EXPECT_EQ(Results("lost"), 0u);
 }
 

@@ -43,6 +43,10 @@ children:
     children:
       - { name: Reason, components: [Text: {}] }
   - { name: CompletePanel, active: false }
+  - name: Sounds
+    components:
+      - AudioSource: { playOnAwake: false }
+      - SoundControllerGamePlay: { audioSource: "HUD/Sounds#AudioSource", levelFailed: level_failed }
 )Y";
 
 /// An actor as the missions carry one, off the navigation mesh.
@@ -88,7 +92,11 @@ protected:
         EnemyCounter::instance->SetTotalEnemies(n);
         Frames(1);
     }
-    int Fails() const { return AnalyticScript::totalNumberOfFailed; }
+    /// Failures declared: each one plays the fail sound, while the analytics counter takes
+    /// a failed try only once.
+    int Fails() const {
+        return static_cast<int>(trace.Count("sound", {{"source", "HUD/Sounds"}, {"clip", "level_failed"}}));
+    }
     std::size_t Lost() const { return trace.Count("result", {{"value", "lost"}}); }
 
 private:

@@ -145,6 +145,7 @@ TEST_F(LevelScriptTest, TheCountdownFailsAtZeroOnceAndStopsWhenTheLastTargetFall
     for (bool lastKilled : {false, true}) {
         SCOPED_TRACE(lastKilled ? "last target killed" : "time out");
         AnalyticScript::totalNumberOfFailed = 0;
+        trace.Clear();  // the failures of this round only
         Roster("");
         Mission("", 1, "  - name: Script\n    components:\n      - Level36Work: { time: 5, TimeFlag: true }\n");
         auto* countdown = Part("Script")->GetComponent<Level36Work>();

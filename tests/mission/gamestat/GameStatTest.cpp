@@ -177,6 +177,27 @@ TEST_F(GameStatTest, FailuresAreReportedWithTheNextCompletionAndThenStartAgainFr
     EXPECT_EQ(Params("Level_Complete_4_campaign")[3], "total_level_failed=0");
 }
 
+TEST_F(GameStatTest, EachLostTryCountsOneFailureHoweverManyFailTriggersWentOff) {
+    Prefs().SetInt(keys::level_num, 8);
+    Prefs().SetInt(keys::level_complete, 8);
+    StartMission();
+    AnalyticScript::totalNumberOfFailed = 0;
+    // The first try trips two fail triggers, the second one; the third is won.
+    Referee().MainFail();
+    Advance(0.5f);
+    Referee().MainFail();
+    EXPECT_EQ(AnalyticScript::totalNumberOfFailed, 1);
+    Referee().RestartFun();
+    Frames(2);
+    Referee().MainFail();
+    EXPECT_EQ(AnalyticScript::totalNumberOfFailed, 2);
+    Referee().RestartFun();
+    Frames(2);
+    Referee().CompleteFun();
+    Advance(1.1f);
+    EXPECT_EQ(Params("Level_Complete_9_campaign")[3], "total_level_failed=2");
+}
+
 TEST_F(GameStatTest, TheLevelCompleteEventCarriesTheMissionStatistics) {
     Prefs().SetInt(keys::level_num_arcade, 8);
     Prefs().SetInt("gun0", 1);

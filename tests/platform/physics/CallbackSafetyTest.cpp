@@ -79,7 +79,9 @@ TEST_F(PhysicsCallbackSafetyTest, TakingAnythingAwayInsideACallbackStopsOnlyItsO
                     ASSERT_NE(go, nullptr) << e;
                     EXPECT_TRUE(go->activeInHierarchy()) << e;
                 }
-                if (!c.pairsMayEnd) EXPECT_EQ(e.find("exit"), std::string::npos) << e;
+                if (!c.pairsMayEnd) {
+                    EXPECT_EQ(e.find("exit"), std::string::npos) << e;
+                }
             }
         }
     }

@@ -71,7 +71,9 @@ TEST_P(SwipeTable, TurnsTheViewWithinItsArc) {
         EXPECT_NEAR(look()->rotationY, own(c.dy), slack);
     else
         EXPECT_FLOAT_EQ(look()->rotationY, c.pitch);
-    if (!std::isnan(c.yaw) && c.yaw != 0) EXPECT_GT(std::abs(look()->rotationX), std::abs(own(c.dx)) / 10);
+    if (!std::isnan(c.yaw) && c.yaw != 0) {
+        EXPECT_GT(std::abs(look()->rotationX), std::abs(own(c.dx)) / 10);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Swipes, SwipeTable, ::testing::ValuesIn(kSwipes),
