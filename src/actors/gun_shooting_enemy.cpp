@@ -14,10 +14,21 @@ void gun_shooting_enemy::Start() {
     health_ = GetComponentInParent<DamageManager>();
     anim_ = GetComponentInParent<Animator>();
     if (!anim_) anim_ = GetComponentInChildren<Animator>();
-    if (ActorAlive()) InvokeRepeating("shoot", kFirstVolley, kVolleyPeriod);
+    if (!ActorAlive()) return;
+    InvokeRepeating("shoot", kFirstVolley, kVolleyPeriod);
+    Invoke("WarmUp", kWarmUpDelay);
 }
 
 void gun_shooting_enemy::OnDisable() { CancelInvoke(); }
+
+// The copy is built under a switched-off rack on the rifleman, so nothing of it wakes (no
+// body in the physics, no sound) until the shot sends it off.
+void gun_shooting_enemy::WarmUp() {
+    if (ready_ || !bullet || !bullet_pos) return;
+    GameObject* rack = CreateGameObject(kRackName, transform());
+    rack->SetActive(false);
+    ready_ = Instantiate(bullet, rack->transform());
+}
 
 // A rifleman without a health component cannot be killed and so keeps firing.
 bool gun_shooting_enemy::ActorAlive() const { return !health_ || health_->hp > 0; }
@@ -32,10 +43,20 @@ void gun_shooting_enemy::FireOne() {
     if (bullet_val == 1 && bullet && bullet_pos) {
         const int yaw = Random::Range(bulet_y_min, bulet_y_max);
         const int pitch = Random::Range(-bulet_x_min, -bulet_x_max);
-        Instantiate(bullet, bullet_pos->position(),
-                    math::Euler(static_cast<float>(pitch), static_cast<float>(yaw), 0.0f));
+        if (GameObject* shot = Shot(math::Euler(static_cast<float>(pitch), static_cast<float>(yaw), 0.0f)))
+            Destroy(shot, kProjectileLife);
     }
     bullet_val = 1;
+}
+
+GameObject* gun_shooting_enemy::Shot(const Quaternion& rotation) {
+    if (!ready_) return Instantiate(bullet, bullet_pos->position(), rotation);
+    GameObject* shot = ready_.get();
+    ready_.reset();
+    shot->transform()->SetPosition(bullet_pos->position());
+    shot->transform()->SetRotation(rotation);
+    shot->transform()->SetParent(nullptr);  // off the rack: it wakes where it leaves the muzzle
+    return shot;
 }
 
 void gun_shooting_enemy::Reflect(ClassBuilder<gun_shooting_enemy>& c) {
@@ -47,7 +68,8 @@ void gun_shooting_enemy::Reflect(ClassBuilder<gun_shooting_enemy>& c) {
         .Field("bulet_y_max", &gun_shooting_enemy::bulet_y_max)
         .Field("bulet_x_min", &gun_shooting_enemy::bulet_x_min)
         .Field("bulet_x_max", &gun_shooting_enemy::bulet_x_max)
-        .Method("shoot", &gun_shooting_enemy::shoot);
+        .Method("shoot", &gun_shooting_enemy::shoot)
+        .Method("WarmUp", &gun_shooting_enemy::WarmUp);
 }
 
 }  // namespace sniper

@@ -3,8 +3,9 @@
 // no warning shown), the IT guy's operation succeeding unwarned, the parachutist landing,
 // the robber reaching the jeweller's, the robbers reaching their van once a missed shot has
 // raised the alarm, and an innocent shot in the square or at the next table of the café;
-// the IT guy's gunmen answering a shot; and the square's passer-by bolting once the
-// shooting starts.
+// the IT guy's gunmen answering a shot; the square's passer-by bolting once the
+// shooting starts; and the square's last vulture firing at the player's roof until he falls
+// or the player's health runs out.
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -126,6 +127,68 @@ TEST(MissionNineFlowTest, ThePasserByBoltsOnceTheFirstVultureFalls) {
         << "he strolls until the shooting starts";
     // His death would have lost the square before the win.
     EXPECT_TRUE(run.Events("result", {{"value", "lost"}}).empty());
+}
+
+constexpr const char* kLastStand = "text path=HUD/TargetCounter/KilledEnemies value=1";
+const std::initializer_list<std::pair<std::string, std::string>> kRifleCrack = {{"source", "rifleman_tracer(Clone)"},
+                                                                               {"clip", "shot_assault"}};
+
+double TimeOf(const nlohmann::json* event) { return (*event)["time"].get<double>(); }
+
+/// The rifle cracks (one a tracer) heard from `from` to `to`, game seconds.
+std::size_t CracksBetween(const FlowRun& run, double from, double to) {
+    std::size_t n = 0;
+    for (const nlohmann::json* crack : run.Events("sound", kRifleCrack))
+        if (TimeOf(crack) >= from && TimeOf(crack) < to) ++n;
+    return n;
+}
+
+// With one vulture left he stands and fires at the player's roof, a tracer every 0.4 s;
+// the automatic player, reacting as a person would, turns on him and shoots him before
+// his fire wears its health down.
+TEST(MissionNineFlowTest, TheLastVultureFiresAtTheRoofUntilTheAutomaticPlayerShootsHim) {
+    FlowRun run;
+    run.options.mission = "campaign:9";
+    ASSERT_EQ(run.Play(std::string(kStart) + "auto on\nuntil result value=won within 120\n"), app::kRunOk)
+        << run.errors() << run.Dump();
+    const nlohmann::json* lastStand = run.First("text", {{"path", "HUD/TargetCounter/KilledEnemies"}, {"value", "1"}});
+    const nlohmann::json* won = run.First("result", {{"value", "won"}});
+    ASSERT_TRUE(lastStand && won) << run.Dump();
+    EXPECT_EQ(CracksBetween(run, 0, TimeOf(lastStand)), 0u) << "nobody fires while four are left";
+    EXPECT_GE(CracksBetween(run, TimeOf(lastStand), TimeOf(won)), 3u) << run.Dump();
+    const auto presses = run.Events("press", {{"path", "HUD/ControllerPanel/FireBtn"}});
+    ASSERT_FALSE(presses.empty());
+    EXPECT_GE(TimeOf(presses.back()) - TimeOf(lastStand), 0.3) << "a person's reaction before the answer";
+    EXPECT_TRUE(run.Events("result", {{"value", "lost"}}).empty());
+}
+
+// A player who stops firing with one vulture left is worn down by his fire: 500 frames of
+// it take the health from 100 to 0 and the square is lost, with the fail panel's reason.
+// The automatic player, handed the controls then, says why, restarts and wins.
+TEST(MissionNineFlowTest, HoldingFireUnderTheLastVulturesFireLosesTheSquare) {
+    FlowRun run;
+    run.options.mission = "campaign:9";
+    ASSERT_EQ(run.Play(std::string(kStart) + "auto on\nuntil " + kLastStand +
+                       " within 60\nauto off\nuntil result within 30\nwait 1\nauto on\nuntil result value=won within 120\n"),
+              app::kRunOk)
+        << run.errors() << run.Dump();
+    const nlohmann::json* lastStand = run.First("text", {{"path", "HUD/TargetCounter/KilledEnemies"}, {"value", "1"}});
+    const nlohmann::json* lost = run.First("result", {{"value", "lost"}});
+    ASSERT_TRUE(lastStand && lost) << run.Dump();
+    // The drain runs only while the rifle is usable: not while the bolt is worked after
+    // the third kill.
+    const double wornDown = TimeOf(lost) - TimeOf(lastStand);
+    EXPECT_GE(wornDown, 500.0 / 60 - 0.05);
+    EXPECT_LT(wornDown, 500.0 / 60 + 1.5);
+    EXPECT_GE(CracksBetween(run, TimeOf(lastStand), TimeOf(lost)), 15u) << "he fired all along";
+    EXPECT_NE(run.First("text", {{"path", "HUD/FailPanel/FailReason"}, {"value", "THE SQUARE IS STILL THEIRS."}}), nullptr);
+    const auto lines = run.AutoLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "lost because the enemies' fire wore the player's health down to 0"),
+              lines.end())
+        << run.Dump();
+    const nlohmann::json* won = run.First("result", {{"value", "won"}});
+    ASSERT_TRUE(won) << run.Dump();
+    EXPECT_GT(TimeOf(won), TimeOf(lost));
 }
 
 // The old man's mission: no warning before the time is up; at 45 s it is lost, the old man

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actors/DamageManager.h"
+#include "levels/ReturnFireScript.h"
 #include "mission/UIManager.h"
 #include "mission/mission_initial_work.h"
 #include "platform/animation/Animator.h"
@@ -26,7 +27,9 @@ std::string DeadInnocent() {
 
 std::string LossCause(const UIManager& hud, int shots, const std::string& reason) {
     if (const std::string innocent = DeadInnocent(); !innocent.empty()) return "an innocent, " + innocent + ", was killed";
-    if (hud.bloodImg && hud.bloodImg->activeInHierarchy()) return "the enemies' fire wore the player down";
+    // The health bar the player watches empties under the enemies' fire.
+    if (const ReturnFireScript* fight = ReturnFireScript::current.get(); fight && fight->PlayerHealth <= 0.0f)
+        return "the enemies' fire wore the player's health down to 0";
     if (shots == 0) return "no shot was fired before the mission's rule struck (" + reason + ")";
     return "the mission's own rule (" + reason + ")";
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Why a mission was lost, in the automatic player's words, from what the player can see: a
-// person it knows was an innocent lying dead, the blood on the screen of a player worn down
-// by fire, no shot fired at all, or else the mission's own rule as the fail panel states it.
+// person it knows was an innocent lying dead, the health bar of a player worn down by the
+// enemies' fire at 0, no shot fired at all, or else the mission's own rule as the fail panel states it.
 
 #include <string>
 

@@ -1,9 +1,11 @@
 // The stationary rifleman: his volleys every 0.4 seconds from 2 seconds on, the shot
-// gated by his standing-to-shoot pose or forced by the designer, the spread, and the end
-// of his fire at death or deactivation.
+// gated by his standing-to-shoot pose or forced by the designer, the spread, the end
+// of his fire at death or deactivation, the projectile built ahead for his first shot and
+// each projectile's removal after its flight.
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +29,15 @@ protected:
         r->shoot_exception_bcoz_of_zarek = forced;
         return r;
     }
-    std::size_t Tracers() { return CountNamed("fixture_enemy_tracer(Clone)"); }
+    /// The projectiles in flight (the one put away for the next shot is not).
+    std::size_t Tracers() { return Flying().size(); }
+    std::vector<GameObject*> Flying() {
+        std::vector<GameObject*> out;
+        CurrentWorld().ForEachObject([&](GameObject* go) {
+            if (go->name() == "fixture_enemy_tracer(Clone)" && go->activeInHierarchy()) out.push_back(go);
+        });
+        return out;
+    }
 };
 
 TEST_F(RiflemanTest, FiresFromTwoSecondsOnEveryPointFourSeconds) {
@@ -48,11 +58,8 @@ TEST_F(RiflemanTest, TracersLeaveTheMuzzleWithinTheSpread) {
     gun_shooting_enemy* r = Rifleman();
     ASSERT_TRUE(r);
     Advance(2.02f, kDt);
-    GameObject* tracer = nullptr;
-    CurrentWorld().ForEachObject([&](GameObject* go) {
-        if (go->name() == "fixture_enemy_tracer(Clone)") tracer = go;
-    });
-    ASSERT_TRUE(tracer);
+    ASSERT_EQ(Tracers(), 1u);
+    GameObject* tracer = Flying().front();
     EXPECT_LT(glm::length(tracer->transform()->position() - r->bullet_pos->position()), 1e-4f);
     // Spread bounds one degree apart give the first bound: yaw 30, pitch -10.
     const Vector3 e = tracer->transform()->eulerAngles();
@@ -68,18 +75,41 @@ TEST_F(RiflemanTest, OrdinarySpreadBoundsScatterThePitch) {
     ASSERT_TRUE(r);
     r->bulet_x_min = 5;
     r->bulet_x_max = 15;
-    Advance(2.02f + 0.4f * 30, kDt);
+    Advance(2.02f, kDt);
     std::set<int> pitches;
-    CurrentWorld().ForEachObject([&](GameObject* go) {
-        if (go->name() != "fixture_enemy_tracer(Clone)") return;
-        int pitch = static_cast<int>(std::lround(go->transform()->eulerAngles().x));
-        if (pitch > 180) pitch -= 360;
-        pitches.insert(pitch);
-    });
+    for (int volley = 0; volley < 30; ++volley) {
+        for (GameObject* go : Flying()) {
+            int pitch = static_cast<int>(std::lround(go->transform()->eulerAngles().x));
+            if (pitch > 180) pitch -= 360;
+            pitches.insert(pitch);
+        }
+        Advance(0.4f, kDt);
+    }
     ASSERT_FALSE(pitches.empty());
     EXPECT_GT(pitches.size(), 3u) << "the pitch spreads";
     EXPECT_GE(*pitches.begin(), -14);
     EXPECT_LE(*pitches.rbegin(), -5);
+}
+
+// While the briefing is still up he builds his first projectile and puts it away; his first
+// shot sends that very one off, and every projectile is gone two seconds after it left.
+TEST_F(RiflemanTest, TheFirstShotIsBuiltAheadAndEveryShotIsRemovedAfterItsFlight) {
+    ASSERT_TRUE(Rifleman());
+    Advance(0.6f, kDt);
+    ASSERT_EQ(CountNamed("fixture_enemy_tracer(Clone)"), 1u) << "built ahead";
+    EXPECT_EQ(Tracers(), 0u) << "put away";
+    GameObject* ready = nullptr;
+    CurrentWorld().ForEachObject([&](GameObject* go) {
+        if (go->name() == "fixture_enemy_tracer(Clone)") ready = go;
+    });
+    Advance(1.42f, kDt);  // 2.02 s: the first shot
+    ASSERT_EQ(Tracers(), 1u);
+    EXPECT_EQ(Flying().front(), ready);
+    Advance(0.5f, kDt);   // 2.52 s: a second shot, built anew
+    EXPECT_EQ(Tracers(), 2u);
+    Advance(1.55f, kDt);  // 4.07 s: the first shot's flight is over
+    EXPECT_EQ(CountNamed("fixture_enemy_tracer(Clone)"), Tracers());
+    EXPECT_EQ(Tracers(), 5u) << "the shots of 2.4 to 4.0 s";
 }
 
 TEST_F(RiflemanTest, ShotsPerVolleyFollowThePoseAndTheForcedFire) {
