@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/ContentBake.h"
+#include "app/FlagNumbers.h"
 #include "app/FrontEnds.h"
 #include "app/PrefsCommand.h"
 #include "app/Runner.h"
@@ -21,14 +22,15 @@ namespace {
 void AddRunOptions(CLI::App& cmd, RunOptions& o, std::string& format, std::optional<double>& forSeconds) {
     cmd.add_option("--data-dir", o.dataDir, "Where the store and logs live (default: the user's data directory)");
     cmd.add_option("--content", o.contentDir, "The content directory (default: the one built with)");
-    cmd.add_option("--seed", o.seed, "Seed of the random generator");
-    cmd.add_option("--dt", o.dt, "Frame step in seconds");
-    cmd.add_option("--for", forSeconds, "Seconds of simulated time to play");
+    cmd.add_option("--seed", o.seed, "Seed of the random generator")->check(WholeNumber(UINT64_MAX));
+    cmd.add_option("--dt", o.dt, "Frame step in seconds")->check(PlainNumber());
+    cmd.add_option("--for", forSeconds, "Seconds of simulated time to play")->check(PlainNumber());
     cmd.add_option("--trace", o.trace, "Trace file, - for standard output");
     cmd.add_option("--format", format, "Trace format")->check(CLI::IsMember({"text", "jsonl"}));
-    cmd.add_option("--memory-mb", o.memoryMb, "Simulated total memory in MB")->check(CLI::PositiveNumber);
+    cmd.add_option("--memory-mb", o.memoryMb, "Simulated total memory in MB")
+        ->check(WholeNumber(kMaxMemoryMb) & CLI::PositiveNumber);
     cmd.add_option("--free-memory-mb", o.freeMemoryMb, "Simulated available memory in MB (the ad rules read it)")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumber(kMaxMemoryMb) & CLI::PositiveNumber);
     cmd.add_flag("--offline", o.offline, "No network");
     cmd.add_option("--ads", o.ads, "Simulated ad network: fill=0..1,load=S,fail=0..1,play=S,viewer=watch|close|fail");
     cmd.add_option("--mission", o.mission, "Start straight in mission MODE:N (campaign, arcade, brave, zombie)");
@@ -39,15 +41,16 @@ void AddRunOptions(CLI::App& cmd, RunOptions& o, std::string& format, std::optio
 /// the longest run, a day).
 constexpr double kPlayUntilClosed = kMaxRunSeconds;
 
-/// Reads "WxH" with each side from 64 to 8192 pixels.
+/// Reads "WxH" with each side from 64 to 8192 pixels, written in digits.
 bool ParseSize(const std::string& text, int& width, int& height) {
-    int w = 0, h = 0;
-    char x = 0, rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
-    if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
-    width = w;
-    height = h;
-    return true;
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    const std::string w = text.substr(0, x), h = text.substr(x + 1);
+    constexpr std::uint64_t kLargest = 8192;
+    if (!IsWholeNumber(w, kLargest) || !IsWholeNumber(h, kLargest)) return false;
+    width = std::stoi(w);
+    height = std::stoi(h);
+    return width >= 64 && height >= 64;
 }
 
 /// Loads every scene, template and checked content file; prints each error.
@@ -134,7 +137,7 @@ int Main(int argc, char** argv) {
     AddRunOptions(*shotCmd, shot, shotFormat, shotFor);
     shotCmd->add_option("--script", shot.script, "The script to play up to the picture")->check(CLI::ExistingFile);
     shotCmd->add_flag("--auto", shot.autoPlayer, "The automatic player takes the controls");
-    shotCmd->add_option("--at", shotAt, "Seconds of play before the picture")->required();
+    shotCmd->add_option("--at", shotAt, "Seconds of play before the picture")->required()->check(PlainNumber());
     shotCmd->add_option("--out", picture.out, "The PNG file to write")->required();
     shotCmd->add_option("--size", shotSize, "Picture size WxH (default 1280x720)");
     shotCmd->callback([&] {
@@ -176,7 +179,7 @@ int Main(int argc, char** argv) {
     bakeCmd->add_option("--out", bake.out, "Where to write them (default: where this build reads them)");
     bakeCmd->add_option("--mission", bake.missions, "Only these missions' tiles, MODE:N (default: every mission)");
     bakeCmd->add_option("--jobs", bake.jobs, "Missions played at once (default: the cores, at most 4)")
-        ->check(CLI::Range(1, 64));
+        ->check(WholeNumber(64) & CLI::Range(1, 64));
     bakeCmd->callback([&] { exitCode = BakeContent(bake, std::cout, std::cerr); });
 
     try {

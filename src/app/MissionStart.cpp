@@ -43,7 +43,7 @@ void SetWhileZero(StoredSettings& store, keys::Key key, int value) {
 void WriteLaunchKeys(StoredSettings& store) {
     store.SetInt(keys::ad_lvlsec_val, 0);
     progress::WriteSoundDefaults();
-    if (!store.HasKey(keys::GameStartTime)) store.SetString(keys::GameStartTime, starttime::Now());
+    starttime::RecordFirstLaunch();
     progress::WriteFirstRunDefaults();
 }
 

@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -9,6 +10,7 @@
 
 #include "app/CrossPromoSetup.h"
 #include "app/DataDir.h"
+#include "app/FlagNumbers.h"
 #include "app/FrameDriver.h"
 #include "app/GameHooks.h"
 #include "app/Script.h"
@@ -213,18 +215,16 @@ int ContentFailure(const Engine& engine, std::ostream& err) {
     return kRunContentError;
 }
 
+// "MODE:N" exactly: the mode's name, a colon and the mission's number in digits.
 bool ParseMission(const std::string& text, std::string& mode, int& number) {
     const auto colon = text.find(':');
     if (colon == std::string::npos) return false;
     mode = text.substr(0, colon);
     if (mode != "campaign" && mode != "arcade" && mode != "brave" && mode != "zombie") return false;
-    try {
-        std::size_t used = 0;
-        number = std::stoi(text.substr(colon + 1), &used);
-        return used == text.size() - colon - 1 && number >= 1;
-    } catch (const std::exception&) {
-        return false;
-    }
+    const std::string digits = text.substr(colon + 1);
+    if (!IsWholeNumber(digits, INT_MAX)) return false;
+    number = std::stoi(digits);
+    return number >= 1;
 }
 
 }  // namespace

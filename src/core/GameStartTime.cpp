@@ -1,6 +1,6 @@
 #include "core/GameStartTime.h"
 
-#include <cstdio>
+#include <cctype>
 
 #include "core/StoredKeys.h"
 #include "platform/engine/Engine.h"
@@ -20,19 +20,31 @@ std::string Format(std::time_t when) {
 std::string Now() { return Format(Time::Now()); }
 
 std::optional<std::time_t> Parse(const std::string& text) {
+    // Exactly "YYYY-MM-DD HH:MM:SS", as Format writes it: two digits a field (four for the
+    // year), no blanks or signs, and a day the calendar has.
+    static constexpr char kShape[] = "0000-00-00 00:00:00";
+    if (text.size() != sizeof kShape - 1) return std::nullopt;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+        if (kShape[i] == '0' ? !digit : text[i] != kShape[i]) return std::nullopt;
+    }
+    const auto field = [&](std::size_t at, std::size_t length) { return std::stoi(text.substr(at, length)); };
     std::tm local{};
-    char rest = 0;
-    const int read = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &local.tm_year, &local.tm_mon,
-                                 &local.tm_mday, &local.tm_hour, &local.tm_min, &local.tm_sec, &rest);
-    if (read != 6) return std::nullopt;
-    if (local.tm_mon < 1 || local.tm_mon > 12 || local.tm_mday < 1 || local.tm_mday > 31 || local.tm_hour > 23 ||
-        local.tm_min > 59 || local.tm_sec > 60)
+    local.tm_year = field(0, 4) - 1900;
+    local.tm_mon = field(5, 2) - 1;
+    local.tm_mday = field(8, 2);
+    local.tm_hour = field(11, 2);
+    local.tm_min = field(14, 2);
+    local.tm_sec = field(17, 2);
+    if (local.tm_mon < 0 || local.tm_mon > 11 || local.tm_mday < 1 || local.tm_hour > 23 || local.tm_min > 59 ||
+        local.tm_sec > 59)
         return std::nullopt;
-    local.tm_year -= 1900;
-    local.tm_mon -= 1;
     local.tm_isdst = -1;
+    const int month = local.tm_mon, day = local.tm_mday;
     const std::time_t when = std::mktime(&local);
     if (when == static_cast<std::time_t>(-1)) return std::nullopt;
+    // mktime carries a day past the month's end into the next month: 2026-02-31 is no date.
+    if (local.tm_mon != month || local.tm_mday != day) return std::nullopt;
     return when;
 }
 
@@ -45,6 +57,17 @@ int WholeDays(std::time_t start, std::time_t now) {
 int DaysSinceFirstLaunch() {
     const std::optional<std::time_t> start = Parse(Prefs().GetString(keys::GameStartTime));
     return start ? WholeDays(*start, Time::Now()) : 0;
+}
+
+void RecordFirstLaunch() {
+    StoredSettings& store = Prefs();
+    if (!store.HasKey(keys::GameStartTime)) {
+        store.SetString(keys::GameStartTime, Now());
+        return;
+    }
+    const std::string stored = store.GetString(keys::GameStartTime);
+    if (!Parse(stored))
+        Log("GameStartTime \"" + stored + "\" is no date and time: days are counted as the first day");
 }
 
 }  // namespace sniper::starttime

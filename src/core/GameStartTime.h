@@ -21,5 +21,9 @@ int WholeDays(std::time_t start, std::time_t now);
 /// Whole days from the stored "GameStartTime" to the calendar's now (`Time::Now`); 0 when
 /// the key is absent or unreadable.
 int DaysSinceFirstLaunch();
+/// At launch: writes the calendar's now into "GameStartTime" when the key is absent (it is
+/// never overwritten). A stored text that reads as no date is kept as it is, the days then
+/// count as the first day, and the log says so in one line.
+void RecordFirstLaunch();
 
 }  // namespace sniper::starttime

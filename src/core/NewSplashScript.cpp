@@ -28,7 +28,7 @@ void NewSplashScript::Start() {
 }
 
 void NewSplashScript::StartingWork() {
-    if (!Prefs().HasKey(keys::GameStartTime)) Prefs().SetString(keys::GameStartTime, starttime::Now());
+    starttime::RecordFirstLaunch();
 
     if (Prefs().GetInt(keys::GameStates) != 0) {
         // A returning player goes to the menu, which opens on its main panel.

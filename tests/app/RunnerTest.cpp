@@ -77,12 +77,14 @@ TEST_F(RunnerTest, PrefsBeforeLaunchAreInTheStoreFileAfterTheRun) {
 }
 
 TEST_F(RunnerTest, BadOptionsAreRefusedBeforeAnythingRuns) {
-    for (const char* mission : {"campaign", "campaign:0", "space:1", "arcade:2x"}) {
+    for (const char* mission : {"campaign", "campaign:0", "space:1", "arcade:2x", "campaign: 3", "campaign:+3",
+                                " campaign:3", "campaign:3 ", "campaign:99999999999"}) {
         options.mission = mission;
         EXPECT_EQ(app::Run(options, out, err), kRunBadInput) << mission;
     }
     options.mission.clear();
-    for (const char* now : {"tomorrow", "2026-13-01 10:00:00", "2026-01-01"}) {
+    for (const char* now : {"tomorrow", "2026-13-01 10:00:00", "2026-01-01", " 2026-01-01 10:00:00", "2026-1-1 10:0:0",
+                            "2026-02-30 10:00:00"}) {
         options.now = now;
         EXPECT_EQ(app::Run(options, out, err), kRunBadInput) << now;
         EXPECT_NE(err.str().find("--now"), std::string::npos);
@@ -122,16 +124,28 @@ TEST_F(RunnerTest, ScriptNumbersOutOfRangeStopTheRunBeforeItStarts) {
 
 TEST_F(RunnerTest, TheCommandLineRefusesNumbersThatWouldHangOrMisleadTheRun) {
     const std::string data = (dir / "data").string();
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"play", "--headless", "--for", "nan"}, {"run", "--for", "-5"}, {"run", "--for", "inf"}, {"run", "--dt", "1e-300"}}) {
-        std::vector<std::string> line = {"sniper"};
-        line.insert(line.end(), args.begin(), args.end());
+    const std::string content = options.contentDir.string();
+    const auto main = [&](std::vector<std::string> line) {
+        line.insert(line.begin(), "sniper");
         line.insert(line.end(), {"--data-dir", data, "--trace", ""});
         std::vector<char*> argv;
         for (auto& a : line) argv.push_back(a.data());
-        EXPECT_EQ(app::Main(static_cast<int>(argv.size()), argv.data()), kRunBadInput) << args[0] << " " << args.back();
+        return app::Main(static_cast<int>(argv.size()), argv.data());
+    };
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"play", "--headless", "--for", "nan"}, {"run", "--for", "-5"}, {"run", "--for", "inf"}, {"run", "--dt", "1e-300"},
+             // Numbers typed loosely are refused too, not read as something near them.
+             {"run", "--seed", " 5"}, {"run", "--seed", "-1"}, {"run", "--seed", "18446744073709551616"},
+             {"run", "--dt", " 0.1"}, {"run", "--for", " 1"}, {"run", "--memory-mb", "+512"},
+             {"run", "--free-memory-mb", " 512"}, {"run", "--ads", "fill= 1"}, {"run", "--mission", "campaign: 3"},
+             {"play", "--headless", "--size", " 800x600"}, {"play", "--headless", "--size", "800x+600"}}) {
+        EXPECT_EQ(main(args), kRunBadInput) << args[0] << " " << args[1] << " '" << args.back() << "'";
     }
     EXPECT_FALSE(fs::exists(StoreFile(options.dataDir)));
+    // The same numbers written plainly play.
+    EXPECT_EQ(main({"run", "--content", content, "--seed", "5", "--dt", "0.05", "--for", "0.1", "--memory-mb", "512",
+                    "--free-memory-mb", "512", "--ads", "fill=1,load=2"}),
+              kRunOk);
 }
 
 TEST_F(RunnerTest, TheSameSeedAndScriptGiveTheSameTrace) {

@@ -159,8 +159,11 @@ TEST(GameStartTimeTest, TheWrittenTextReadsBackAsTheSameMoment) {
 }
 
 TEST(GameStartTimeTest, TextsThatAreNoDateDoNotParse) {
-    for (const char* bad : {"", "yesterday", "2024-13-01 10:00:00", "2024-02-01", "2024-02-01 10:00:00 extra"})
+    for (const char* bad : {"", "yesterday", "2024-13-01 10:00:00", "2024-02-01", "2024-02-01 10:00:00 extra",
+                            " 2024-02-01 10:00:00", "2024-2-1 10:00:00", "2024-02-01  10:00:00", "+024-02-01 10:00:00",
+                            "2024-02-01 1:00:00 ", "2023-02-29 10:00:00", "2024-04-31 10:00:00", "2024-02-01 24:00:00"})
         EXPECT_FALSE(starttime::Parse(bad).has_value()) << bad;
+    EXPECT_TRUE(starttime::Parse("2024-02-29 23:59:59").has_value()) << "a leap day is a date";
 }
 
 }  // namespace

@@ -89,6 +89,27 @@ TEST_F(SplashFlowTest, ASecondLaunchBeforeFinishingTheTutorialWritesNothingNewAn
     EXPECT_EQ(trace.Count("analytics", {{"name", "Level_tutorial_start"}}), 1u);
 }
 
+TEST_F(SplashFlowTest, AStoredStartTimeThatIsNoDateIsKeptAndSaidOnceInTheLog) {
+    const auto startLines = [&] {
+        std::size_t n = 0;
+        for (const TraceEvent* e : trace.Find("log"))
+            if (e->FieldText("message").rfind("GameStartTime ", 0) == 0) ++n;
+        return n;
+    };
+    Prefs().SetString(keys::GameStartTime, "2024-02-01 10:00:00");
+    Launch();
+    Advance(9.5f);
+    EXPECT_EQ(startLines(), 0u) << "a date says nothing";
+
+    trace.Clear();
+    Prefs().SetString(keys::GameStartTime, "garbage");
+    Launch();
+    Advance(9.5f);
+    EXPECT_EQ(startLines(), 1u);
+    EXPECT_EQ(trace.Count("log", {{"message", "GameStartTime \"garbage\" is no date and time: days are counted as the first day"}}), 1u);
+    EXPECT_EQ(Prefs().GetString(keys::GameStartTime), "garbage") << "never overwritten";
+}
+
 TEST_F(SplashFlowTest, AReturningPlayerGoesToTheMenuOnItsMainPanel) {
     Prefs().SetInt(keys::GameStates, 3);
     Prefs().SetInt(keys::OneTimeWork, 1);

@@ -2,6 +2,8 @@
 // then the menu walked by the automatic player's taps from the main menu to the first
 // mission and back to the second. (About fifty seconds of play: the shortest road that
 // crosses the tutorial, every screen of the menu and one mission.)
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "scenarios/FlowRun.h"
@@ -57,6 +59,38 @@ TEST_F(CareerFlowTest, AfterTheTutorialTheMenusOwnButtonsLeadToTheFirstMissionAn
     EXPECT_EQ(store->GetInt("level_complete"), 1);
     EXPECT_EQ(store->GetInt("level_num"), 1);
     EXPECT_GT(store->GetInt("bc_coins"), 0);
+}
+
+// A career that has finished the campaign, brave heart and arcade: the last arcade mission
+// won, it leaves the finished arcade list for the mode selection and goes on to the zombie
+// game, rather than replaying the last mission.
+TEST(FinishedCareerFlowTest, OnceEveryModeIsFinishedTheCareerMovesOnToTheZombieGame) {
+    FlowRun run;
+    run.options.mission = "arcade:14";
+    run.options.career = true;
+    const char* script =
+        "pref level_complete int 34\n"
+        "pref AllLevel_Completed_campain int 2\n"
+        "pref level_complete_brave int 6\n"
+        "pref AllLevel_Completed_brave int 2\n"
+        "pref mode_brave_heart_lock int 1\n"
+        "pref mode_arcade_lock int 1\n"
+        "until scene name=AirportAbandonednight within 120\n"
+        "wait 2\n";
+    ASSERT_EQ(run.Play(script), app::kRunOk) << run.errors() << run.Dump();
+    const auto lines = run.AutoLines();
+    const auto count = [&](const std::string& line) { return std::count(lines.begin(), lines.end(), line); };
+    const auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
+    EXPECT_EQ(count("mission start: ARCADE 14 (Targets: The six occupiers), 6 targets"), 1) << "not played again";
+    EXPECT_EQ(run.Events("result", {{"value", "won"}}).size(), 1u);
+    EXPECT_LT(at("menu: close the finished-mode news"), at("menu: choose another mode"));
+    EXPECT_LT(at("menu: choose another mode"), at("menu: play the mode"));
+    EXPECT_LT(at("menu: play the mode"), static_cast<long>(lines.size())) << run.Dump();
+    EXPECT_EQ(count("menu: upgrade the gun for the mission"), 0) << "nothing bought for a mission left behind";
+    const int menu = run.IndexOf("scene", {{"name", "Menu Scene"}});
+    const int zombie = run.IndexOf("click", {{"path", "Canvas/ModeSelection/Panels/ZombiePanel/Play"}}, menu);
+    EXPECT_GT(zombie, menu);
+    EXPECT_GT(run.IndexOf("scene", {{"name", "AirportAbandonednight"}}, zombie), zombie);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "app/auto/Buttons.h"
+#include "core/GameProgress.h"
+#include "core/StoredKeys.h"
 #include "core/mode_selection_script.h"
 #include "frontend/MainMenu.h"
 #include "frontend/MyLevelSelection.h"
@@ -11,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/object/GameObject.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/store/StoredSettings.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -42,7 +45,45 @@ const char* PlayHandlerOf(int mode) {
     }
 }
 
+// A mode is finished once its last mission has been won: its progress went past that
+// mission, or the level selection has noted it (and then holds the progress at it).
+bool Finished(int mode) {
+    StoredSettings& prefs = Prefs();
+    switch (mode) {
+        case Modes::kCampaign: {
+            const MyLevelSelection* levels = MyLevelSelection::instance.get();
+            return prefs.GetInt(keys::AllLevel_Completed_campain) > 0 ||
+                   (levels && prefs.GetInt(keys::level_complete) >= levels->totalCampaignLevels);
+        }
+        case Modes::kBraveHeart:
+            return prefs.GetInt(keys::AllLevel_Completed_brave) > 0 ||
+                   prefs.GetInt(keys::level_complete_brave) > progress::kBraveProgressMax;
+        case Modes::kArcade:
+            return prefs.GetInt(keys::AllLevel_Completed_arcade) > 0 ||
+                   prefs.GetInt(keys::level_complete_arcade) > progress::kArcadeProgressMax;
+        default: return false;  // the zombie game has no last mission
+    }
+}
+
+bool Open(int mode) {
+    switch (mode) {
+        case Modes::kBraveHeart: return Prefs().GetInt(keys::mode_brave_heart_lock) == 1;
+        case Modes::kArcade: return Prefs().GetInt(keys::mode_arcade_lock) == 1;
+        default: return true;
+    }
+}
+
 }  // namespace
+
+int MenuWalk::ModeToPlay() {
+    // The mode the menu is on while it has missions left; once it is finished, the first
+    // open one with missions left in the career's order, and zombie mode after them all.
+    const int current = Modes::game_mode_number;
+    if (current != Modes::kZombie && !Finished(current)) return current;
+    for (int mode : {Modes::kCampaign, Modes::kBraveHeart, Modes::kArcade})
+        if (Open(mode) && !Finished(mode)) return mode;
+    return Modes::kZombie;
+}
 
 void MenuWalk::Step() {
     MainMenu* menu = MainMenu::instance.get();
@@ -56,7 +97,9 @@ void MenuWalk::Step() {
     }
     if (Time::time() < nextTapAt_) return;
     if (Shown(MainMenu::instance->loading_panel.get())) return;  // a mission is on its way
-    if (chores_.Step() || ClosePopUps() || WalkForward()) nextTapAt_ = Time::time() + kTapGap;
+    // Leaving a finished mode, nothing is bought for the mission its list still shows.
+    const bool movingOn = ModeToPlay() != Modes::game_mode_number;
+    if ((!movingOn && chores_.Step()) || ClosePopUps() || WalkForward()) nextTapAt_ = Time::time() + kTapGap;
 }
 
 bool MenuWalk::TapNow(GameObject* button, const std::string& what) {
@@ -92,6 +135,9 @@ bool MenuWalk::ClosePopUps() {
 bool MenuWalk::WalkForward() {
     MainMenu& menu = *MainMenu::instance;
     if (MyLevelSelection* levels = MyLevelSelection::instance.get(); levels && Shown(menu.LevelSelection.get())) {
+        // A finished mode's list only offers missions already won: on to another mode.
+        if (ModeToPlay() != Modes::game_mode_number)
+            return TapNow(ButtonRunning(menu.LevelSelection.get(), "Goto_mode_selection"), "choose another mode");
         // The list opens on the mode's newest mission a moment after it shows.
         const std::string mission = levels->mission_names_text ? levels->mission_names_text->text() : "";
         if (mission.empty()) return false;
@@ -110,8 +156,7 @@ bool MenuWalk::WalkForward() {
 }
 
 bool MenuWalk::ChooseMode(GameObject* modes) {
-    // A career plays the campaign; once it moved on to another mode it plays that one.
-    const int mode = Modes::game_mode_number == Modes::kZombie ? Modes::kCampaign : Modes::game_mode_number;
+    const int mode = ModeToPlay();
     const int tab = TabOf(mode);
     mode_selection_script* panel = mode_selection_script::instance.get();
     if (panel && panel->store_modeNumber != tab && tabShown_ != tab) {

@@ -11,7 +11,10 @@
 //    shown is not owned); the mode selection: the current mode's tab, then its PLAY;
 //  - the level selection: PLAY on the mission it selects, which is the mode's newest.
 // Back from a mission the menu opens on the level selection with the next mission
-// selected, so a career plays the missions in order.
+// selected, so a career plays the missions in order. A career plays the campaign, then
+// brave heart, then arcade (the complete panel's Next moves it on); a mode finished, its
+// list is left for the mode selection and the next mode with missions left, and once all
+// three are finished the zombie game, which the automatic player plays again and again.
 //
 // Lines it says: "auto: menu: " + what it taps.
 
@@ -36,6 +39,9 @@ public:
     void Step();
     /// A mission given up: leaves it by the fail panel's Home button when it shows.
     static bool LeaveMission(UIManager& hud);
+
+    /// The mode the career plays now (`mode_selection_script` numbers).
+    static int ModeToPlay();
 
 private:
     /// Taps `button` next frame and says so; true when there was one.

@@ -1,5 +1,6 @@
 #include "platform/adsdk/AdNetworkSettings.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -24,7 +25,8 @@ constexpr NumberKey kNumberKeys[] = {
 };
 
 std::optional<double> ParseNumber(const std::string& text) {
-    if (text.empty()) return std::nullopt;
+    // strtod would skip blanks before the number: "fill= 1" is a typing slip, not a setting.
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return std::nullopt;
     errno = 0;
     char* end = nullptr;
     const double v = std::strtod(text.c_str(), &end);
