@@ -20,6 +20,7 @@
 #include "mission/UIManager.h"
 #include "mission/briefing/MissionSceneFixture.h"
 #include "mission/mission_initial_work.h"
+#include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/object/Shape.h"
@@ -315,6 +316,35 @@ TEST_F(CampaignPlay, TheGreyCapEscapesAlongHisRouteUntilTheAlleyEndStopsHim) {
         Advance(1.0f);
         EXPECT_LT(glm::length(runner->transform()->position() - at), 0.2f) << "and stays there";
     }
+}
+
+// --- mission 13's split briefing -------------------------------------------------------------
+
+// The briefing camera is pushed half off screen, so it fills only the left half; the
+// mission's second camera fills the right half with the getaway van, and goes off once
+// play begins.
+TEST_F(CampaignPlay, MissionThirteensSplitBriefingFillsTheRightHalfWithTheVan) {
+    PrepareMission(0, 12);
+    StartScene();
+    Frames(1);
+    GameObject* view = Find("Level_13(Clone)/VanView");
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->activeInHierarchy());
+    const Camera* first = Find("BriefingCamera")->GetComponent<Camera>();
+    const Camera* second = view->GetComponent<Camera>();
+    ASSERT_TRUE(first && second && second->IsActiveAndEnabled());
+    EXPECT_LE(first->rect.x, 0.0f);
+    EXPECT_NEAR(second->rect.x, first->rect.x + first->rect.width, 1e-6f) << "from where the briefing view ends";
+    EXPECT_NEAR(second->rect.x + second->rect.width, 1.0f, 1e-6f) << "to the screen's right edge";
+    EXPECT_GT(second->depth, first->depth);
+    const Vector3 van = second->WorldToViewportPoint(Find("Level_13(Clone)/Scenery/Van")->transform()->position());
+    EXPECT_GT(van.z, 0.0f);
+    EXPECT_TRUE(van.x > 0.2f && van.x < 0.8f && van.y > 0.2f && van.y < 0.8f) << van.x << ", " << van.y;
+
+    Advance(1.0f);
+    UIManager::instance->StartBtnBriefingPanel();
+    Frames(2);
+    EXPECT_FALSE(view->activeInHierarchy());
 }
 
 // --- mission 1 under fire ---------------------------------------------------------------------
