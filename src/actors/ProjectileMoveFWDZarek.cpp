@@ -2,6 +2,7 @@
 
 #include "platform/object/World.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/time/Time.h"
 
 SNIPER_COMPONENT(sniper::ProjectileMoveFWDZarek)
 
@@ -9,7 +10,11 @@ namespace sniper {
 
 void ProjectileMoveFWDZarek::Update() {
     if (hit) return;
-    if (auto* body = GetComponent<Rigidbody>()) body->SetVelocity(transform()->forward() * speed);
+    if (auto* body = GetComponent<Rigidbody>()) {
+        body->SetVelocity(transform()->forward() * speed);
+    } else {
+        transform()->SetPosition(transform()->position() + transform()->forward() * (speed * Time::deltaTime()));
+    }
 }
 
 void ProjectileMoveFWDZarek::OnTriggerEnter(Collider*) {

@@ -1,6 +1,7 @@
 #pragma once
 // A projectile that flies straight along its own forward at `speed` until something
-// enters its trigger volume, and then is gone.
+// enters its trigger volume, and then is gone. One without a body of its own (a tracer
+// that is only seen, never touches anything) flies by its transform at the same speed.
 
 #include "platform/object/Component.h"
 #include "platform/scene/Reflection.h"

@@ -23,6 +23,12 @@ void FailThroughGun() {
 }
 }  // namespace
 
+void StopBoss::Awake() {
+    std::erase_if(woken_, [](const Ref<StopBoss>& trigger) { return !trigger; });
+    if (woken_.empty()) check = check2 = false;  // the first trigger of a new try
+    woken_.emplace_back(this);
+}
+
 void StopBoss::OnTriggerEnter(Collider* other) {
     if (!other || !other->gameObject()->CompareTag("floor")) return;
     if (!check) {

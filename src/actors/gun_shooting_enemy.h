@@ -5,10 +5,15 @@
 // firing whatever the animation), each at a random angle within the spread bounds. It
 // stops firing once its actor is dead, and a deactivated rifleman never fires again.
 //
-// Each projectile is removed after a moment of flight, so a long fight does not leave a
-// cloud of them behind. The first copy of a projectile is the dear one (its template is
-// read and built for the first time), so half a second after he first runs, while the
-// briefing is still up, he builds one copy and keeps it put away for his first shot.
+// Each projectile's flight ends after a moment, so a long fight does not leave a cloud of
+// them behind. Building a projectile costs a fight frame dearly (the very first copy most),
+// so from half a second after he first runs, while the briefing is still up, he builds a
+// rack of them, one every few frames, enough for all that fly at once: a shot takes one
+// off the rack and, its flight over, it goes back there to be fired again. (Only when the
+// rack is empty is one built on the spot, and it joins the rack after its flight.) When he
+// is switched off, those still flying finish their flight and are removed.
+
+#include <vector>
 
 #include "actors/DamageManager.h"
 #include "platform/animation/Animator.h"
@@ -36,15 +41,17 @@ public:
     static constexpr float kVolleyPeriod = 0.4f;   ///< s between volley checks
     static constexpr const char* kShootingState = "shooting_standing";
     static constexpr float kProjectileLife = 2.0f; ///< s a projectile flies before it is removed
-    static constexpr float kWarmUpDelay = 0.5f;    ///< s after he first runs: the ready copy is built
-    static constexpr const char* kRackName = "ReadyShot";  ///< switched-off holder of the ready copy
+    static constexpr float kWarmUpDelay = 0.5f;    ///< s after he first runs: his projectiles are built
+    static constexpr float kWarmUpStep = 0.05f;    ///< s between two of them
+    static constexpr int kRackSize = 7;            ///< projectiles built ahead: all that fly at once, and one spare
+    static constexpr const char* kRackName = "ReadyShots";  ///< switched-off holder of the ready ones
 
     void Start() override;
     void OnDisable() override;
 
     /// One volley check: a projectile if standing to shoot, another if forced to.
     void shoot();
-    /// Builds the ready copy of the projectile (put away until the first shot).
+    /// Builds one more projectile for the rack, until it holds `kRackSize`.
     void WarmUp();
 
     static void Reflect(ClassBuilder<gun_shooting_enemy>& c);
@@ -52,12 +59,21 @@ public:
 private:
     void FireOne();
     bool ActorAlive() const;
-    /// A projectile at the muzzle with `rotation`: the ready copy while there is one.
+    /// A projectile at the muzzle with `rotation`: one off the rack while there is one.
     GameObject* Shot(const Quaternion& rotation);
+    /// Puts the projectiles whose flight is over back on the rack.
+    void Recycle();
+    Transform* Rack();
 
     Ref<DamageManager> health_;  // the actor's health, found when it first runs
     Ref<Animator> anim_;         // the actor's animator, found when it first runs
-    Ref<GameObject> ready_;      // a projectile built ahead and put away, for the first shot
+    struct Flight {
+        Ref<GameObject> shot;
+        double until = 0;  // game time its flight ends
+    };
+    Ref<GameObject> rack_;                 // switched off: what hangs on it sleeps
+    std::vector<Ref<GameObject>> ready_;   // projectiles on the rack
+    std::vector<Flight> flying_;           // projectiles in flight
 };
 
 }  // namespace sniper

@@ -91,25 +91,23 @@ TEST_F(RiflemanTest, OrdinarySpreadBoundsScatterThePitch) {
     EXPECT_LE(*pitches.rbegin(), -5);
 }
 
-// While the briefing is still up he builds his first projectile and puts it away; his first
-// shot sends that very one off, and every projectile is gone two seconds after it left.
-TEST_F(RiflemanTest, TheFirstShotIsBuiltAheadAndEveryShotIsRemovedAfterItsFlight) {
+// While the briefing is still up he builds his rack of projectiles; his shots take them
+// off it and each goes back after its two seconds of flight, so a long fight builds no more.
+TEST_F(RiflemanTest, HisShotsComeOffTheRackBuiltAheadAndGoBackAfterTheirFlight) {
     ASSERT_TRUE(Rifleman());
-    Advance(0.6f, kDt);
-    ASSERT_EQ(CountNamed("fixture_enemy_tracer(Clone)"), 1u) << "built ahead";
+    Advance(1.0f, kDt);
+    const std::size_t rack = static_cast<std::size_t>(gun_shooting_enemy::kRackSize);
+    ASSERT_EQ(CountNamed("fixture_enemy_tracer(Clone)"), rack) << "built ahead";
     EXPECT_EQ(Tracers(), 0u) << "put away";
-    GameObject* ready = nullptr;
-    CurrentWorld().ForEachObject([&](GameObject* go) {
-        if (go->name() == "fixture_enemy_tracer(Clone)") ready = go;
-    });
-    Advance(1.42f, kDt);  // 2.02 s: the first shot
+    Advance(1.02f, kDt);  // 2.02 s: the first shot
     ASSERT_EQ(Tracers(), 1u);
-    EXPECT_EQ(Flying().front(), ready);
-    Advance(0.5f, kDt);   // 2.52 s: a second shot, built anew
-    EXPECT_EQ(Tracers(), 2u);
-    Advance(1.55f, kDt);  // 4.07 s: the first shot's flight is over
-    EXPECT_EQ(CountNamed("fixture_enemy_tracer(Clone)"), Tracers());
-    EXPECT_EQ(Tracers(), 5u) << "the shots of 2.4 to 4.0 s";
+    GameObject* first = Flying().front();
+    Advance(2.43f, kDt);  // 4.45 s: its flight ended at 4.0 s
+    EXPECT_FALSE(first->activeInHierarchy()) << "back on the rack";
+    Advance(20.0f, kDt);
+    EXPECT_EQ(CountNamed("fixture_enemy_tracer(Clone)"), rack) << "no projectile built in the fight";
+    EXPECT_GE(Tracers(), 5u);
+    EXPECT_LE(Tracers(), 6u) << "a flight of 2 s, a shot every 0.4 s";
 }
 
 TEST_F(RiflemanTest, ShotsPerVolleyFollowThePoseAndTheForcedFire) {
@@ -144,11 +142,14 @@ TEST_F(RiflemanTest, DeactivationCancelsHisFireForGood) {
     gun_shooting_enemy* r = Rifleman();
     Advance(2.02f, kDt);
     ASSERT_EQ(Tracers(), 1u);
+    const std::vector<GameObject*> before = Flying();
     r->gameObject()->SetActive(false);
     EXPECT_FALSE(r->IsInvoking("shoot"));
     r->gameObject()->SetActive(true);
-    Advance(2.0f, kDt);
-    EXPECT_EQ(Tracers(), 1u);
+    Advance(1.5f, kDt);
+    EXPECT_EQ(Flying(), before) << "the shot in flight flies on; no new one";
+    Advance(1.0f, kDt);
+    EXPECT_EQ(Tracers(), 0u) << "its flight over, it is removed";
 }
 
 TEST_F(RiflemanTest, TheLastRiflemanToStartIsTheWellKnownOne) {

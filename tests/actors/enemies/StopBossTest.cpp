@@ -1,6 +1,6 @@
-// The boss-stopping triggers: the first body of the run is stopped (failing campaign
-// mission 47), the second also raises his hands, later ones pass; the two flags outlive
-// the mission.
+// The boss-stopping triggers: the first body of a try is stopped (failing campaign
+// mission 47), the second also raises his hands, later ones pass; a new try of the
+// mission stops its boss again.
 
 #include <gtest/gtest.h>
 
@@ -66,6 +66,29 @@ TEST_F(StopBossTest, StopsTheFirstBodyThenTheSecondWithHandsUpThenNoMore) {
     EXPECT_TRUE(post->activeSelf());
 }
 
+// A second try of the mission (the scene loaded anew) starts with both stops unspent.
+TEST_F(StopBossTest, ANewTryStopsItsFirstBodyAgain) {
+    ASSERT_TRUE(Spawn("fixture_enemy_escape"));
+    Behaviour_AI* first = Walker();
+    Behaviour_AI* second = Walker();
+    Frames(1);
+    Reach(first, Post("StopA"));
+    Reach(second, Post("StopB"));
+    ASSERT_TRUE(StopBoss::check && StopBoss::check2);
+
+    CurrentWorld().UnloadActiveScene();  // the mission is played again
+    Frames(1);
+    ASSERT_TRUE(Spawn("fixture_enemy_escape"));
+    Behaviour_AI* again = Walker();
+    Frames(1);
+    EXPECT_FALSE(StopBoss::check);
+    Reach(again, Post("StopA"));
+    EXPECT_TRUE(StopBoss::check);
+    EXPECT_TRUE(Stopped(again));
+    EXPECT_FALSE(again->anim->GetBool("Hands Up")) << "stopped as the try's first, not its second";
+    EXPECT_FALSE(StopBoss::check2);
+}
+
 TEST_F(StopBossTest, OnlyActorBodiesCount) {
     ASSERT_TRUE(Spawn("fixture_enemy_escape"));
     Load(R"(
@@ -98,23 +121,6 @@ TEST_F(StopBossTest, TheFirstStopFailsNoOtherMission) {
     Frames(1);
     Reach(boss, Post("StopA"));
     EXPECT_FALSE(referee->GetComponent<GameStat>()->flag_fail);
-}
-
-TEST_F(StopBossTest, TheFlagsOutliveAMissionRestart) {
-    ASSERT_TRUE(Spawn("fixture_enemy_escape"));
-    Behaviour_AI* boss = Walker();
-    Frames(1);
-    Reach(boss, Post("StopA"));
-    ASSERT_TRUE(StopBoss::check);
-
-    CurrentWorld().UnloadActiveScene();  // the mission is played again
-    Frames(1);
-    ASSERT_TRUE(Spawn("fixture_enemy_escape"));
-    Behaviour_AI* again = Walker();
-    Frames(1);
-    Reach(again, Post("StopA"));
-    EXPECT_TRUE(again->anim->GetBool("Hands Up")) << "treated as the second stop";
-    EXPECT_TRUE(StopBoss::check2);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Straight-line movers and rotators: which step per frame and which per second, the
-// helicopter that flies off for 8 seconds, the parachutist, the crashed helicopter.
+// helicopter that flies off for 8 seconds, the parachutist, the crashed helicopter, and
+// the enemy projectile with or without a body of its own.
 #include <string>
 
 #include "actors/HelicopterStopRotataion.h"
+#include "actors/ProjectileMoveFWDZarek.h"
 #include "actors/RotateTyre.h"
 #include "actors/Runner.h"
 #include "actors/heli_drops_parachutes.h"
@@ -15,6 +17,22 @@ namespace sniper::test {
 namespace {
 
 class StraightMoversTest : public GameFixture {};
+
+// An enemy projectile flies along its forward at its speed: by its body's velocity, or, a
+// tracer with no body, by its transform; a second of flight covers `speed` either way.
+TEST_F(StraightMoversTest, AnEnemyProjectileFliesItsSpeedWithOrWithoutABody) {
+    for (const char* body : {"  - Rigidbody: { useGravity: false }\n", ""}) {
+        SCOPED_TRACE(*body ? "with a body" : "without one");
+        GameObject* shot = Load(std::string("name: Tracer\nrotation: [0, 90, 0]\ncomponents:\n") + body +
+                                "  - ProjectileMoveFWDZarek: { speed: 12 }\n");
+        Advance(1.0f);
+        const Vector3 at = shot->transform()->position();
+        EXPECT_NEAR(at.x, 12.0f, 0.5f);
+        EXPECT_NEAR(at.z, 0.0f, 1e-3f);
+        Destroy(shot);
+        Frames(1);
+    }
+}
 
 TEST_F(StraightMoversTest, RunnerAndTyreStepPerFrameWhileTheCheckpointTurnsPerSecond) {
     // One second of play at two frame rates: per-frame steps differ, the per-second one not.

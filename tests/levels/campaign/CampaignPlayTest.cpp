@@ -20,6 +20,7 @@
 #include "mission/UIManager.h"
 #include "mission/briefing/MissionSceneFixture.h"
 #include "mission/mission_initial_work.h"
+#include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/object/Shape.h"
@@ -283,34 +284,67 @@ TEST_F(CampaignPlay, TheAlarmBannerHasALineInTheMissionsWhoseAlarmSaysNothing) {
 // --- mission 10's escape ----------------------------------------------------------------------
 
 // When the time is up the grey cap runs off along his escape route and the block at the
-// alley's end stops him there; that stop is spent.
+// alley's end stops him there; that stop is spent for the try, and a second try of the
+// mission stops him again.
 TEST_F(CampaignPlay, TheGreyCapEscapesAlongHisRouteUntilTheAlleyEndStopsHim) {
-    StopBoss::check = StopBoss::check2 = false;  // the stops are kept for the whole run
-    Play(10);
-    ASSERT_FALSE(HasFatalFailure());
-    GameObject* runner = Find("Level_10(Clone)/Targets/Cap Target Grey Level 10");
-    GameObject* route = Find("Level_10(Clone)/Paths Run/Path1");
-    GameObject* block = Find("Level_10(Clone)/Paths Run/AlleyEnd");
-    ASSERT_TRUE(runner && route && block);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE("try " + std::to_string(attempt));
+        trace.Clear();
+        Play(10);  // the scene loaded anew, as Restart does
+        ASSERT_FALSE(HasFatalFailure());
+        GameObject* runner = Find("Level_10(Clone)/Targets/Cap Target Grey Level 10");
+        GameObject* route = Find("Level_10(Clone)/Paths Run/Path1");
+        GameObject* block = Find("Level_10(Clone)/Paths Run/AlleyEnd");
+        ASSERT_TRUE(runner && route && block);
 
-    Advance(42.5f);  // 44.5 s into the mission: still pacing
-    EXPECT_FALSE(route->activeSelf());
-    EXPECT_EQ(Results("lost"), 0u);
+        Advance(42.5f);  // 44.5 s into the mission: still pacing
+        EXPECT_FALSE(route->activeSelf());
+        EXPECT_EQ(Results("lost"), 0u);
 
-    Advance(1.0f);  // the time is up
-    EXPECT_EQ(Results("lost"), 1u);
-    EXPECT_TRUE(route->activeSelf());
-    const Vector3 from = runner->transform()->position();
-    Advance(3.5f);
-    const Vector3 end = block->transform()->position();
-    const Vector3 at = runner->transform()->position();
-    EXPECT_LT(glm::length(Vector3{at.x - end.x, 0, at.z - end.z}), 2.0f) << "he is at the alley's end";
-    EXPECT_GT(glm::length(at - from), 6.0f);
-    EXPECT_TRUE(StopBoss::check);
-    EXPECT_FALSE(StopBoss::check2);
-    EXPECT_FALSE(block->activeSelf());
+        Advance(1.0f);  // the time is up
+        EXPECT_EQ(Results("lost"), 1u);
+        EXPECT_TRUE(route->activeSelf());
+        const Vector3 from = runner->transform()->position();
+        Advance(3.5f);
+        const Vector3 end = block->transform()->position();
+        const Vector3 at = runner->transform()->position();
+        EXPECT_LT(glm::length(Vector3{at.x - end.x, 0, at.z - end.z}), 2.0f) << "he is at the alley's end";
+        EXPECT_GT(glm::length(at - from), 6.0f);
+        EXPECT_TRUE(StopBoss::check);
+        EXPECT_FALSE(StopBoss::check2);
+        EXPECT_FALSE(block->activeSelf());
+        Advance(1.0f);
+        EXPECT_LT(glm::length(runner->transform()->position() - at), 0.2f) << "and stays there";
+    }
+}
+
+// --- mission 13's split briefing -------------------------------------------------------------
+
+// The briefing camera is pushed half off screen, so it fills only the left half; the
+// mission's second camera fills the right half with the getaway van, and goes off once
+// play begins.
+TEST_F(CampaignPlay, MissionThirteensSplitBriefingFillsTheRightHalfWithTheVan) {
+    PrepareMission(0, 12);
+    StartScene();
+    Frames(1);
+    GameObject* view = Find("Level_13(Clone)/VanView");
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->activeInHierarchy());
+    const Camera* first = Find("BriefingCamera")->GetComponent<Camera>();
+    const Camera* second = view->GetComponent<Camera>();
+    ASSERT_TRUE(first && second && second->IsActiveAndEnabled());
+    EXPECT_LE(first->rect.x, 0.0f);
+    EXPECT_NEAR(second->rect.x, first->rect.x + first->rect.width, 1e-6f) << "from where the briefing view ends";
+    EXPECT_NEAR(second->rect.x + second->rect.width, 1.0f, 1e-6f) << "to the screen's right edge";
+    EXPECT_GT(second->depth, first->depth);
+    const Vector3 van = second->WorldToViewportPoint(Find("Level_13(Clone)/Scenery/Van")->transform()->position());
+    EXPECT_GT(van.z, 0.0f);
+    EXPECT_TRUE(van.x > 0.2f && van.x < 0.8f && van.y > 0.2f && van.y < 0.8f) << van.x << ", " << van.y;
+
     Advance(1.0f);
-    EXPECT_LT(glm::length(runner->transform()->position() - at), 0.2f) << "and stays there";
+    UIManager::instance->StartBtnBriefingPanel();
+    Frames(2);
+    EXPECT_FALSE(view->activeInHierarchy());
 }
 
 // --- mission 1 under fire ---------------------------------------------------------------------
