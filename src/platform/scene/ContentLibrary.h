@@ -102,11 +102,12 @@ public:
     using Checker = std::function<void(ContentLibrary&, std::vector<ContentError>&)>;
     static void AddChecker(Checker checker);
 
-    /// Reads a template's file now, at a load the player does not see, and lets the
-    /// services prepare what its objects will need (`AddPreparer`: an animator's graph), so
-    /// that putting it in later builds objects only. Nothing is built and no error is
-    /// reported here: the instantiation reports them as ever.
-    void Prepare(const TemplateAsset& templ);
+    /// Reads a template's file now, at a load the player does not see, keeps its tree for
+    /// the instantiation and lets the services prepare what its objects will need
+    /// (`AddPreparer`: an animator's graph); the same for every template it names, so that
+    /// putting it in, and the props its objects put in later, build objects only. Nothing
+    /// is built and no error is reported here: the instantiation reports them as ever.
+    void Prepare(TemplateAsset& templ);
     using Preparer = std::function<void(ContentLibrary&, const ContentNode& tree)>;
     static void AddPreparer(Preparer preparer);
 
@@ -120,6 +121,8 @@ public:
 
 private:
     const ContentNode* TemplateRoot(TemplateAsset& t, std::vector<ContentError>& errors);
+    void PrepareWithNamed(TemplateAsset& templ, std::vector<const TemplateAsset*>& seen);
+    void CollectNamedTemplates(const ContentNode& node, std::vector<TemplateAsset*>& named);
 
     std::filesystem::path root_;
     std::vector<std::string> buildOrder_;
