@@ -551,13 +551,25 @@ std::vector<ContentLibrary::Preparer>& Preparers() {
 
 void ContentLibrary::AddPreparer(Preparer preparer) { Preparers().push_back(std::move(preparer)); }
 
+namespace {
+std::vector<std::pair<std::string, std::string>>& StartTemplates() {
+    static std::vector<std::pair<std::string, std::string>> classAndTemplate;
+    return classAndTemplate;
+}
+}  // namespace
+
+void ContentLibrary::AddStartTemplate(std::string className, std::string templateName) {
+    StartTemplates().emplace_back(std::move(className), std::move(templateName));
+}
+
 void ContentLibrary::Prepare(TemplateAsset& templ) {
     std::vector<const TemplateAsset*> seen;
     PrepareWithNamed(templ, seen);
 }
 
 // The template's tree is kept for its instantiation, and so are those of the templates it
-// names (the props its people put in: blood, bullets, effects), however deep, each once.
+// names (the props its people put in: bullets, effects) and those its components' classes
+// put in when they start (`AddStartTemplate`), however deep, each once.
 // A scalar that merely reads like a template's name is only read ahead, never built.
 void ContentLibrary::PrepareWithNamed(TemplateAsset& templ, std::vector<const TemplateAsset*>& seen) {
     if (std::find(seen.begin(), seen.end(), &templ) != seen.end()) return;
@@ -583,7 +595,12 @@ void ContentLibrary::CollectNamedTemplates(const ContentNode& node, std::vector<
         return;
     }
     for (const ContentNode& item : node.items) CollectNamedTemplates(item, named);
-    for (const auto& [key, value] : node.entries) CollectNamedTemplates(value, named);
+    for (const auto& [key, value] : node.entries) {
+        for (const auto& [className, templateName] : StartTemplates())
+            if (key == className)
+                if (auto it = templates_.find(templateName); it != templates_.end()) named.push_back(it->second.get());
+        CollectNamedTemplates(value, named);
+    }
 }
 
 std::vector<ContentError> ContentLibrary::CheckText(const std::string& yaml) {

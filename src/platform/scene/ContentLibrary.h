@@ -110,6 +110,9 @@ public:
     void Prepare(TemplateAsset& templ);
     using Preparer = std::function<void(ContentLibrary&, const ContentNode& tree)>;
     static void AddPreparer(Preparer preparer);
+    /// Components of class `className` put template `templateName` in when they start
+    /// (a body's pool of blood): a template holding one has that template prepared too.
+    static void AddStartTemplate(std::string className, std::string templateName);
 
     /// Parses a YAML file into a content tree (a copy of the one the process parsed before,
     /// while the file's bytes are the same); errors (with line) go to `errors`.

@@ -72,11 +72,23 @@ void UIService::Rescan() {
     Engine::Get().world().ForEachObject([this](GameObject* go) {
         bool isUI = false;
         for (const auto& c : go->components()) {
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get())) canvases_.emplace_back(canvas);
-            isUI = isUI || dynamic_cast<UIElement*>(c.get()) != nullptr;
+            const UiKind kind = KindOf(*c);
+            if (kind.canvas) canvases_.emplace_back(dynamic_cast<Canvas*>(c.get()));
+            isUI = isUI || kind.element;
         }
         if (isUI) Track(go);
     });
+}
+
+UIService::UiKind UIService::KindOf(const Component& c) {
+    auto ask = [&c] {
+        return UiKind{dynamic_cast<const Canvas*>(&c) != nullptr, dynamic_cast<const UIElement*>(&c) != nullptr};
+    };
+    const ClassInfo* cls = c.Class();
+    if (!cls) return ask();
+    auto it = kinds_.find(cls);
+    if (it == kinds_.end()) it = kinds_.emplace(cls, ask()).first;
+    return it->second;
 }
 
 void UIService::TrackCanvasChildren() {
