@@ -14,9 +14,27 @@ void InstallUI(Engine& engine) {
     engine.AddService(std::make_unique<SpriteStore>());
 }
 
+namespace {
+// The service of the engine that made the last UI element: a scene load makes thousands of
+// elements, one after the other, in the same engine.
+Engine* lastEngine = nullptr;
+UIService* lastService = nullptr;
+}  // namespace
+
+UIService::~UIService() {
+    if (lastService == this) lastEngine = nullptr, lastService = nullptr;
+}
+
 void UIService::NoteElementsChanged() {
-    if (Engine* e = Engine::Current())
-        if (auto* ui = e->GetService<UIService>()) ui->dirty_ = true;
+    Engine* e = Engine::Current();
+    if (!e) return;
+    if (e != lastEngine) {
+        UIService* ui = e->GetService<UIService>();
+        if (!ui) return;
+        lastEngine = e;
+        lastService = ui;
+    }
+    lastService->dirty_ = true;
 }
 
 // --- tweens ---------------------------------------------------------------------------

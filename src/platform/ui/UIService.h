@@ -27,6 +27,7 @@ class UITween;
 
 class UIService : public Subsystem {
 public:
+    ~UIService() override;
     void OnAnimate(float dt) override;
     void OnFrameEnd() override;
 
