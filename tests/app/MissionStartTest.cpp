@@ -15,7 +15,7 @@ namespace sniper::app {
 namespace {
 
 TEST(MissionStartTest, TheChoiceIsCommittedWithTheLoadBeforeTheFirstFrame) {
-    ScratchDir data{"sniper-mission-start"};
+    test::ScratchDir data{"sniper-mission-start"};
     EngineOptions options;
     options.contentDir = SNIPER_CONTENT_DIR;
     Engine engine(std::move(options));

@@ -71,6 +71,10 @@ const char* const kObjectKeys[] = {"name", "tag", "layer", "active", "position",
 /// there is an error, so that a clean load spends nothing on it. The names point into the
 /// content tree, which outlives the load.
 struct Where {
+    Where() = default;
+    explicit Where(GameObject* object, std::string_view cls = {}, std::string_view fieldName = {})
+        : go(object), component(cls), field(fieldName) {}
+
     GameObject* go = nullptr;
     std::string_view component;
     std::string_view field;
@@ -121,14 +125,14 @@ public:
             if (const ContentNode* nm = n.Get("name"); nm && nm->IsScalar()) name = nm->scalar;
         }
         if (name.empty()) {
-            where_ = {};
+            where_ = Where();
             Error(n, "an object needs a name");
             name = "?";
         }
         GameObject* go = CreateGameObject(name, parent);
         created_.push_back(go);
         if (!root_) root_ = go;
-        where_ = {go};
+        where_ = Where(go);
         self_ = go;
         for (const auto& [key, value] : n.entries) {
             if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys))
@@ -147,7 +151,7 @@ public:
         // Switch off last so that the children were built under their parent's state.
         if (const ContentNode* a = n.Get("active")) {
             bool active = true;
-            where_ = {go};
+            where_ = Where(go);
             if (!a->IsScalar() || !ParseBool(a->scalar, active))
                 Error(*a, "active must be true or false");
             else if (!active)
@@ -219,7 +223,7 @@ private:
                 continue;
             }
             const auto& [className, fields] = item.entries.front();
-            where_ = {go, className};
+            where_ = Where(go, className);
             const ClassInfo* cls = ClassRegistry::Get().Find(className);
             if (!cls || className == "Transform") {
                 Error(item, "unknown component class \"" + className + "\"");
@@ -236,7 +240,7 @@ private:
                 continue;
             }
             for (const auto& [fieldName, value] : fields.entries) {
-                where_ = {go, className, fieldName};
+                where_ = Where(go, className, fieldName);
                 if (fieldName == "enabled") {
                     bool on = true;
                     if (!value.IsScalar() || !ParseBool(value.scalar, on)) Error(value, "enabled must be true or false");
