@@ -1,6 +1,8 @@
-// The frames of one campaign mission as the runner plays it with the automatic player:
-// the mission start (its scene load and the store's keys), the first frame (the briefing
-// puts the mission in) and the worst frame of 40 simulated seconds, each in wall time.
+// The frames of one mission as the runner plays it with the automatic player: the mission
+// start (its scene load and the store's keys), the first frame (the briefing puts the
+// mission in), the worst frame of play and the worst frame that loads a scene (the menu
+// after Next) in 40 simulated seconds. `BM_CampaignMissionFrames` plays the campaign;
+// `BM_ModeMissionFrames` the first argument's mode (0 arcade, 1 brave heart, 2 zombie).
 //
 // range(1) 0 plays it as a brand-new install meets it (an empty data directory, the
 // content's trees and tiles as baked beside it); 1 plays the mission once untimed first,
@@ -63,15 +65,17 @@ fs::path MakeTempDir() {
 struct MissionFrames {
     double startMs = 0;
     double firstMs = 0;
-    double worstMs = 0;
+    double worstMs = 0;  ///< of play: frames that load no scene
     int worstFrame = 0;
+    double worstLoadMs = 0;  ///< frames that load a scene
     double totalMs = 0;
     int frames = 0;
 };
 
-// One whole run of campaign mission `number` from a fresh store, as `sniper run --mission
-// campaign:N --auto` plays it.
-bool PlayMission(int number, const fs::path& dataDir, bool baked, MissionFrames& out, std::string& error) {
+// One whole run of mission `number` of `mode` from a fresh store, as `sniper run --mission
+// MODE:N --auto` plays it.
+bool PlayMission(const char* mode, int number, const fs::path& dataDir, bool baked, MissionFrames& out,
+                 std::string& error) {
     // A fresh store; the content trees and navigation tiles the directory keeps stay.
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dataDir, ec))
@@ -89,17 +93,24 @@ bool PlayMission(int number, const fs::path& dataDir, bool baked, MissionFrames&
     app::UseContentCaches(services);
     Engine engine(std::move(engineOptions));
     app::InstallPlatformServices(engine, services);
+    int scenesLoaded = 0;
+    engine.trace().AddSink([&](const TraceEvent& e) {
+        if (e.kind == "scene") ++scenesLoaded;
+    });
     const auto start = Clock::now();
-    if (!app::Hooks().startMission(engine, "campaign", number, error)) return false;
+    if (!app::Hooks().startMission(engine, mode, number, error)) return false;
     out.startMs = Ms(Clock::now() - start);
     app::Hooks().setAutoPlayer(engine, true);
     const int frames = static_cast<int>(kSeconds / kDt);
     for (int f = 0; f < frames; ++f) {
+        const int loadedBefore = scenesLoaded;
         const auto t0 = Clock::now();
         engine.Frame(kDt);
         const double ms = Ms(Clock::now() - t0);
         if (f == 0) out.firstMs = ms;
-        if (ms > out.worstMs) {
+        if (scenesLoaded != loadedBefore) {
+            out.worstLoadMs = std::max(out.worstLoadMs, ms);
+        } else if (ms > out.worstMs) {
             out.worstMs = ms;
             out.worstFrame = f;
         }
@@ -110,17 +121,16 @@ bool PlayMission(int number, const fs::path& dataDir, bool baked, MissionFrames&
     return true;
 }
 
-void BM_CampaignMissionFrames(benchmark::State& state) {
-    const int number = static_cast<int>(state.range(0));
+void PlayMissionFrames(benchmark::State& state, const char* mode, int number, std::int64_t how) {
     const fs::path dir = MakeTempDir();
-    if (state.range(1) == 1 || state.range(1) == 2) {
+    if (how == 1 || how == 2) {
         MissionFrames ignored;
         std::string error;
-        if (!PlayMission(number, dir / "data", true, ignored, error)) {
+        if (!PlayMission(mode, number, dir / "data", true, ignored, error)) {
             state.SkipWithError(error.c_str());
             return;
         }
-        if (state.range(1) == 2) {
+        if (how == 2) {
             ParsedContentCache::Clear();
             ParsedContentCache::UseDirectory({});  // the next run takes it up as it starts
             NavTileCache::Clear();
@@ -132,12 +142,13 @@ void BM_CampaignMissionFrames(benchmark::State& state) {
     for (auto _ : state) {
         MissionFrames m;
         std::string error;
-        if (!PlayMission(number, dir / "data", state.range(1) != 3, m, error)) {
+        if (!PlayMission(mode, number, dir / "data", how != 3, m, error)) {
             state.SkipWithError(error.c_str());
             break;
         }
         worst.startMs = std::max(worst.startMs, m.startMs);
         worst.firstMs = std::max(worst.firstMs, m.firstMs);
+        worst.worstLoadMs = std::max(worst.worstLoadMs, m.worstLoadMs);
         if (m.worstMs > worst.worstMs) {
             worst.worstMs = m.worstMs;
             worst.worstFrame = m.worstFrame;
@@ -150,9 +161,26 @@ void BM_CampaignMissionFrames(benchmark::State& state) {
     state.counters["first_frame_ms"] = worst.firstMs;
     state.counters["worst_frame_ms"] = worst.worstMs;
     state.counters["worst_at"] = worst.worstFrame;
+    state.counters["worst_load_ms"] = worst.worstLoadMs;
     state.counters["mean_frame_ms"] = worst.frames ? worst.totalMs / worst.frames : 0;
 }
+
+void BM_CampaignMissionFrames(benchmark::State& state) {
+    PlayMissionFrames(state, "campaign", static_cast<int>(state.range(0)), state.range(1));
+}
 BENCHMARK(BM_CampaignMissionFrames)->ArgsProduct({benchmark::CreateDenseRange(1, 35, 1), {0, 1, 2, 3}})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Arcade 1-14, brave heart 1-7 and the zombie defence, with the second argument as above.
+void BM_ModeMissionFrames(benchmark::State& state) {
+    static constexpr const char* kModes[] = {"arcade", "brave", "zombie"};
+    PlayMissionFrames(state, kModes[state.range(0)], static_cast<int>(state.range(1)), state.range(2));
+}
+BENCHMARK(BM_ModeMissionFrames)
+    ->ArgsProduct({{0}, benchmark::CreateDenseRange(1, 14, 1), {0, 1, 2, 3}})
+    ->ArgsProduct({{1}, benchmark::CreateDenseRange(1, 7, 1), {0, 1, 2, 3}})
+    ->ArgsProduct({{2}, {1}, {0, 1, 2, 3}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sniper

@@ -32,6 +32,9 @@ namespace {
 constexpr const char* kHeadBone = "mixamorig:Head";
 constexpr int kZombieMode = 3;
 constexpr const char* kGroundBloodTemplate = "blood_clot_onland";
+// A mission with killable people in it reads their pool of blood ahead with it.
+[[maybe_unused]] const bool kBloodReadAhead =
+    (ContentLibrary::AddStartTemplate("DamageManager", kGroundBloodTemplate), true);
 const Vector3 kGroundBloodOffset{-0.04f, 0.1f, 0.07f};
 
 void AddToStored(const char* key, int amount) { Prefs().SetInt(key, SaturatingAdd(Prefs().GetInt(key, 0), amount)); }

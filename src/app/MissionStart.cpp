@@ -146,6 +146,10 @@ bool StartMission(Engine& engine, const std::string& modeName, int number, std::
         error = std::string("the scene \"") + mode->scene + "\" failed to load (content errors are in the trace)";
         return false;
     }
+    // The choice reaches the file with the load, as the menu's frame would have taken it
+    // there; a process's first write to its store (which opens the store's log) is then
+    // not paid by the mission's first frame.
+    if (store.PendingWrites() > 0) store.Commit();
     return true;
 }
 

@@ -13,7 +13,7 @@
 //    (zombie mode has one mission and no selection);
 // then `mode_selection_script::game_mode_number` = the mode, the ad facade (which works out
 // the device tier) and the gun carrier `GlobalManager` are created as the splash and the
-// menu would have, and the scene loads.
+// menu would have, and the scene loads; what was written is committed to the store with it.
 #include <optional>
 #include <string>
 

@@ -2,7 +2,13 @@
 
 namespace sniper {
 
-AdWorker::AdWorker(Dispatcher& dispatcher) : dispatcher_(dispatcher), thread_([this] { Run(); }) {}
+// The worker has run once, and waits, before the network is used: a thread's first time on
+// the processor (its stack and start-up) is paid while the game loads, not by the frame of
+// the network's first answer.
+AdWorker::AdWorker(Dispatcher& dispatcher) : dispatcher_(dispatcher), thread_([this] { Run(); }) {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return running_; });
+}
 
 AdWorker::~AdWorker() {
     {
@@ -23,6 +29,8 @@ void AdWorker::Deliver(std::vector<std::function<void()>> batch) {
 
 void AdWorker::Run() {
     std::unique_lock lock(mutex_);
+    running_ = true;
+    done_.notify_all();
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !batch_.empty(); });
         if (stopping_) return;

@@ -35,6 +35,7 @@ private:
     std::condition_variable done_;
     std::vector<std::function<void()>> batch_;
     bool stopping_ = false;
+    bool running_ = false;  ///< the worker has started
     std::thread thread_;
 };
 

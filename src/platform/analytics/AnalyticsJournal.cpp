@@ -52,7 +52,11 @@ std::string Dump(const nlohmann::ordered_json& line) {
 
 }  // namespace
 
-AnalyticsJournal::AnalyticsJournal(std::filesystem::path file) : file_(std::move(file)) {}
+// The writer's thread starts with the journal, while the game loads, rather than in the
+// frame that sends the first event.
+AnalyticsJournal::AnalyticsJournal(std::filesystem::path file) : file_(std::move(file)) {
+    if (!file_.empty()) writer_ = std::make_unique<JournalWriter>(file_);
+}
 
 void AnalyticsJournal::WriteEvent(const std::string& name, const AnalyticsParams& params) {
     if (file_.empty()) return;
@@ -78,7 +82,6 @@ void AnalyticsJournal::WriteUserProperty(const std::string& name, const std::str
 
 void AnalyticsJournal::WriteLine(JournalWriter::MakeLine make) {
     ReportFailure();
-    if (!writer_) writer_ = std::make_unique<JournalWriter>(file_);
     writer_->Append(std::move(make));
 }
 

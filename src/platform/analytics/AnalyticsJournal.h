@@ -1,7 +1,7 @@
 #pragma once
 // The file an analytics service keeps of what it sent: one JSON object per line. The event
 // is stamped on the main thread (the frame and the clocks); a thread of the journal's own,
-// started at the first line, makes the line, appends it and flushes as lines arrive: a
+// started with the journal (it opens the file at the first line), makes the line, appends it and flushes as lines arrive: a
 // slow or broken disk never holds up a frame. A file that cannot be written is reported
 // once as a log line and the journal writes nothing more. A journal without a file writes
 // nothing. Main thread only.
@@ -38,7 +38,7 @@ private:
     void WriteLine(JournalWriter::MakeLine make);
 
     std::filesystem::path file_;
-    std::unique_ptr<JournalWriter> writer_;  ///< made at the first line
+    std::unique_ptr<JournalWriter> writer_;  ///< made with the journal when it has a file
 };
 
 }  // namespace sniper

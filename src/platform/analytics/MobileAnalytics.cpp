@@ -48,6 +48,7 @@ void MobileAnalytics::CheckAndFixDependenciesAsync(CheckCallback callback) {
     answerPosted_ = false;
     const double seconds = std::chrono::duration<double>(options_.checkDuration).count();
     checkDueAt_ = Engine::Get().clock().realTime + seconds;
+    check_.Ask();
 }
 
 void MobileAnalytics::OnFrameEnd() {

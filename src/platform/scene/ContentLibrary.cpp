@@ -66,13 +66,35 @@ namespace {
 const char* const kObjectKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
                                    "components", "children"};
 
+/// What an error is about: an object, one of its components or one of that component's
+/// fields ("Targets/Guard1#DamageManager.hp"). Kept as parts and put into words only when
+/// there is an error, so that a clean load spends nothing on it. The names point into the
+/// content tree, which outlives the load.
+struct Where {
+    Where() = default;
+    explicit Where(GameObject* object, std::string_view cls = {}, std::string_view fieldName = {})
+        : go(object), component(cls), field(fieldName) {}
+
+    GameObject* go = nullptr;
+    std::string_view component;
+    std::string_view field;
+
+    std::string Text() const {
+        if (!go) return {};
+        std::string text = go->Path();
+        if (!component.empty()) text.append("#").append(component);
+        if (!field.empty()) text.append(".").append(field);
+        return text;
+    }
+};
+
 class Loader final : public LoadContext {
 public:
     Loader(ContentLibrary& lib, std::string file, std::vector<ContentError>& errors)
         : lib_(lib), file_(std::move(file)), errors_(errors) {}
 
     void Error(const ContentNode& at, std::string message) override {
-        errors_.push_back({file_, at.line, where_, std::move(message)});
+        errors_.push_back({file_, at.line, where_.Text(), std::move(message)});
     }
 
     void ResolveObject(const ContentNode& at, std::string path, std::function<void(GameObject*)> assign) override {
@@ -103,14 +125,14 @@ public:
             if (const ContentNode* nm = n.Get("name"); nm && nm->IsScalar()) name = nm->scalar;
         }
         if (name.empty()) {
-            where_ = "";
+            where_ = Where();
             Error(n, "an object needs a name");
             name = "?";
         }
         GameObject* go = CreateGameObject(name, parent);
         created_.push_back(go);
         if (!root_) root_ = go;
-        where_ = go->Path();
+        where_ = Where(go);
         self_ = go;
         for (const auto& [key, value] : n.entries) {
             if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys))
@@ -129,7 +151,7 @@ public:
         // Switch off last so that the children were built under their parent's state.
         if (const ContentNode* a = n.Get("active")) {
             bool active = true;
-            where_ = go->Path();
+            where_ = Where(go);
             if (!a->IsScalar() || !ParseBool(a->scalar, active))
                 Error(*a, "active must be true or false");
             else if (!active)
@@ -161,7 +183,7 @@ private:
         const ContentNode* at;
         std::string path;
         GameObject* self;
-        std::string where;
+        Where where;
         std::function<void(GameObject*)> assign;
     };
 
@@ -201,7 +223,7 @@ private:
                 continue;
             }
             const auto& [className, fields] = item.entries.front();
-            where_ = go->Path() + "#" + className;
+            where_ = Where(go, className);
             const ClassInfo* cls = ClassRegistry::Get().Find(className);
             if (!cls || className == "Transform") {
                 Error(item, "unknown component class \"" + className + "\"");
@@ -218,7 +240,7 @@ private:
                 continue;
             }
             for (const auto& [fieldName, value] : fields.entries) {
-                where_ = go->Path() + "#" + className + "." + fieldName;
+                where_ = Where(go, className, fieldName);
                 if (fieldName == "enabled") {
                     bool on = true;
                     if (!value.IsScalar() || !ParseBool(value.scalar, on)) Error(value, "enabled must be true or false");
@@ -267,7 +289,7 @@ private:
     std::vector<GameObject*> created_;
     GameObject* root_ = nullptr;
     GameObject* self_ = nullptr;
-    std::string where_;
+    Where where_;
 };
 
 std::string Relative(const fs::path& root, const fs::path& file) {
@@ -533,11 +555,56 @@ std::vector<ContentLibrary::Preparer>& Preparers() {
 
 void ContentLibrary::AddPreparer(Preparer preparer) { Preparers().push_back(std::move(preparer)); }
 
-void ContentLibrary::Prepare(const TemplateAsset& templ) {
-    std::vector<ContentError> ignored;  // reported when the template is put in
-    auto tree = ParsedContentCache::Get(root_ / templ.file_, templ.file_.generic_string(), ignored);
+namespace {
+std::vector<std::pair<std::string, std::string>>& StartTemplates() {
+    static std::vector<std::pair<std::string, std::string>> classAndTemplate;
+    return classAndTemplate;
+}
+}  // namespace
+
+void ContentLibrary::AddStartTemplate(std::string className, std::string templateName) {
+    StartTemplates().emplace_back(std::move(className), std::move(templateName));
+}
+
+void ContentLibrary::Prepare(TemplateAsset& templ) {
+    std::vector<const TemplateAsset*> seen;
+    PrepareWithNamed(templ, seen);
+}
+
+// The template's tree is kept for its instantiation, and so are those of the templates it
+// names (the props its people put in: bullets, effects) and those its components' classes
+// put in when they start (`AddStartTemplate`), however deep, each once.
+// A scalar that merely reads like a template's name is only read ahead, never built.
+void ContentLibrary::PrepareWithNamed(TemplateAsset& templ, std::vector<const TemplateAsset*>& seen) {
+    if (std::find(seen.begin(), seen.end(), &templ) != seen.end()) return;
+    seen.push_back(&templ);
+    std::shared_ptr<const ContentNode> tree = templ.root_;
+    if (!templ.parsed_) {
+        std::vector<ContentError> ignored;  // reported when the template is put in
+        tree = ParsedContentCache::Get(root_ / templ.file_, templ.file_.generic_string(), ignored);
+        if (!tree) return;  // left unparsed: putting it in reads it again and reports why
+        templ.root_ = tree;
+        templ.parsed_ = true;
+    }
     if (!tree) return;
     for (auto& preparer : Preparers()) preparer(*this, *tree);
+    std::vector<TemplateAsset*> named;
+    CollectNamedTemplates(*tree, named);
+    for (TemplateAsset* other : named) PrepareWithNamed(*other, seen);
+}
+
+void ContentLibrary::CollectNamedTemplates(const ContentNode& node, std::vector<TemplateAsset*>& named) {
+    if (node.IsScalar()) {
+        if (auto it = templates_.find(node.scalar); it != templates_.end()) named.push_back(it->second.get());
+        return;
+    }
+    for (const ContentNode& item : node.items) CollectNamedTemplates(item, named);
+    for (const auto& [key, value] : node.entries) {
+        for (const auto& [className, templateName] : StartTemplates())
+            if (key == className)
+                if (auto it = templates_.find(templateName); it != templates_.end()) named.push_back(it->second.get());
+        CollectNamedTemplates(value, named);
+    }
 }
 
 std::vector<ContentError> ContentLibrary::CheckText(const std::string& yaml) {

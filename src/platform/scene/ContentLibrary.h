@@ -102,13 +102,17 @@ public:
     using Checker = std::function<void(ContentLibrary&, std::vector<ContentError>&)>;
     static void AddChecker(Checker checker);
 
-    /// Reads a template's file now, at a load the player does not see, and lets the
-    /// services prepare what its objects will need (`AddPreparer`: an animator's graph), so
-    /// that putting it in later builds objects only. Nothing is built and no error is
-    /// reported here: the instantiation reports them as ever.
-    void Prepare(const TemplateAsset& templ);
+    /// Reads a template's file now, at a load the player does not see, keeps its tree for
+    /// the instantiation and lets the services prepare what its objects will need
+    /// (`AddPreparer`: an animator's graph); the same for every template it names, so that
+    /// putting it in, and the props its objects put in later, build objects only. Nothing
+    /// is built and no error is reported here: the instantiation reports them as ever.
+    void Prepare(TemplateAsset& templ);
     using Preparer = std::function<void(ContentLibrary&, const ContentNode& tree)>;
     static void AddPreparer(Preparer preparer);
+    /// Components of class `className` put template `templateName` in when they start
+    /// (a body's pool of blood): a template holding one has that template prepared too.
+    static void AddStartTemplate(std::string className, std::string templateName);
 
     /// Parses a YAML file into a content tree (a copy of the one the process parsed before,
     /// while the file's bytes are the same); errors (with line) go to `errors`.
@@ -120,6 +124,8 @@ public:
 
 private:
     const ContentNode* TemplateRoot(TemplateAsset& t, std::vector<ContentError>& errors);
+    void PrepareWithNamed(TemplateAsset& templ, std::vector<const TemplateAsset*>& seen);
+    void CollectNamedTemplates(const ContentNode& node, std::vector<TemplateAsset*>& named);
 
     std::filesystem::path root_;
     std::vector<std::string> buildOrder_;

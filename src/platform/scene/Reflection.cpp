@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <algorithm>
 #include <cstdio>
@@ -71,6 +72,16 @@ bool ParseInt(std::string_view text, int& out) {
 // to keep any digit), "nan" and "inf" are refused rather than read as inf or 0.
 bool ParseFloat(std::string_view text, float& out) {
     if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
+    // The plain decimal forms content is written in, read without the C library's
+    // locale-aware parser (instantiating a mission reads thousands); anything else (a
+    // sign, hexadecimal, a value too small to be normal) takes the full path below, which
+    // gives the same float for every text both accept.
+    float quick = 0;
+    if (auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), quick);
+        ec == std::errc() && p == text.data() + text.size() && (std::isnormal(quick) || quick == 0.0f)) {
+        out = quick;
+        return true;
+    }
     std::string s(text);
     char* end = nullptr;
     errno = 0;

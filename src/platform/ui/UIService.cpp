@@ -14,9 +14,27 @@ void InstallUI(Engine& engine) {
     engine.AddService(std::make_unique<SpriteStore>());
 }
 
+namespace {
+// The service of the engine that made the last UI element: a scene load makes thousands of
+// elements, one after the other, in the same engine.
+Engine* lastEngine = nullptr;
+UIService* lastService = nullptr;
+}  // namespace
+
+UIService::~UIService() {
+    if (lastService == this) lastEngine = nullptr, lastService = nullptr;
+}
+
 void UIService::NoteElementsChanged() {
-    if (Engine* e = Engine::Current())
-        if (auto* ui = e->GetService<UIService>()) ui->dirty_ = true;
+    Engine* e = Engine::Current();
+    if (!e) return;
+    if (e != lastEngine) {
+        UIService* ui = e->GetService<UIService>();
+        if (!ui) return;
+        lastEngine = e;
+        lastService = ui;
+    }
+    lastService->dirty_ = true;
 }
 
 // --- tweens ---------------------------------------------------------------------------
@@ -72,11 +90,23 @@ void UIService::Rescan() {
     Engine::Get().world().ForEachObject([this](GameObject* go) {
         bool isUI = false;
         for (const auto& c : go->components()) {
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get())) canvases_.emplace_back(canvas);
-            isUI = isUI || dynamic_cast<UIElement*>(c.get()) != nullptr;
+            const UiKind kind = KindOf(*c);
+            if (kind.canvas) canvases_.emplace_back(dynamic_cast<Canvas*>(c.get()));
+            isUI = isUI || kind.element;
         }
         if (isUI) Track(go);
     });
+}
+
+UIService::UiKind UIService::KindOf(const Component& c) {
+    auto ask = [&c] {
+        return UiKind{dynamic_cast<const Canvas*>(&c) != nullptr, dynamic_cast<const UIElement*>(&c) != nullptr};
+    };
+    const ClassInfo* cls = c.Class();
+    if (!cls) return ask();
+    auto it = kinds_.find(cls);
+    if (it == kinds_.end()) it = kinds_.emplace(cls, ask()).first;
+    return it->second;
 }
 
 void UIService::TrackCanvasChildren() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/object/Component.h"
 #include "platform/object/Ref.h"
 
 namespace sniper {
@@ -26,6 +27,7 @@ class UITween;
 
 class UIService : public Subsystem {
 public:
+    ~UIService() override;
     void OnAnimate(float dt) override;
     void OnFrameEnd() override;
 
@@ -52,6 +54,14 @@ private:
     std::vector<Tracked> tracked_;
     std::unordered_map<const LifeBlock*, std::size_t> index_;  // object → slot in tracked_
     std::vector<Ref<Canvas>> canvases_;
+    /// Whether a component class is a canvas or a UI element, worked out once per class
+    /// (a rescan meets every component of the world).
+    struct UiKind {
+        bool canvas = false;
+        bool element = false;
+    };
+    UiKind KindOf(const Component& c);
+    std::unordered_map<const ClassInfo*, UiKind> kinds_;
     std::vector<Ref<UITween>> playing_;
     bool dirty_ = true;
 };
