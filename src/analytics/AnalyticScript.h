@@ -9,8 +9,9 @@
 //   numberOfBulletsFired   shots in this try (the gun adds 1 a shot)
 //   totalTimeTakenByLevel  game clock in whole seconds when the briefing ended, then the
 //                          mission's duration once the completion has been reported
-//   totalNumberOfFailed    failures shown since the last completion; kept over restarts
-//                          and cleared once a completion has been reported
+//   totalNumberOfFailed    lost tries since the last completion (one a try, however many
+//                          fail triggers went off in it); kept over restarts and cleared
+//                          once a completion has been reported
 //   totalGunsPurchased     guns owned, counted at completion
 //   playerHealth           the player's hit points at completion (recorded, not sent)
 

@@ -12,6 +12,7 @@
 #include "app/DataDir.h"
 #include "app/FlagNumbers.h"
 #include "app/FrameDriver.h"
+#include "app/FreshLaunch.h"
 #include "app/GameHooks.h"
 #include "app/Script.h"
 #include "app/Services.h"
@@ -294,6 +295,8 @@ int Run(const RunOptions& options, std::ostream& out, std::ostream& err) {
         traceOut = &traceFile;
     }
 
+    // A run starts as a launch does, whatever an earlier run in this process left behind.
+    StartAsFreshLaunch();
     const std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     std::vector<std::string> storeReports;
     EngineOptions engineOptions;

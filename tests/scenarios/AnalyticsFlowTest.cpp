@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/mode_selection_script.h"
 #include "platform/analytics/JournalLines.h"
 #include "scenarios/FlowRun.h"
 
@@ -142,6 +143,33 @@ TEST(MissionAnalyticsFlowTest, AMissionLostTwiceThenWonReportsTheTwoFailuresAndO
     EXPECT_GT(params["total_Time_Taken"].get<int>(), 0);
     const double winningTry = (*complete)["time"].get<double>() - run.trace()[static_cast<std::size_t>(lastTry)]["time"].get<double>();
     EXPECT_LE(params["total_Time_Taken"].get<int>(), winningTry) << "the winning try's time only";
+}
+
+// Runs played one after another in one process (as the tests and tools play them): a lost
+// try of campaign 9 and a brave-heart mission leave the failure count and the mode behind,
+// yet each later run starts as a fresh launch would.
+TEST(MissionAnalyticsFlowTest, ARunAfterOthersInTheSameProcessStartsAsAFreshLaunch) {
+    {
+        FlowRun lost;
+        lost.options.mission = "campaign:9";
+        ASSERT_EQ(lost.Play(ShootTheShopkeeper()), app::kRunOk) << lost.errors() << lost.Dump();
+        FlowRun brave;
+        brave.options.mission = "brave:1";
+        ASSERT_EQ(brave.Play("wait 1\n"), app::kRunOk) << brave.errors();
+        ASSERT_EQ(mode_selection_script::game_mode_number, mode_selection_script::kBraveHeart);
+    }
+    FlowRun launch;
+    ASSERT_EQ(launch.Play("wait 1\n"), app::kRunOk) << launch.errors();
+    EXPECT_EQ(mode_selection_script::game_mode_number, mode_selection_script::kCampaign) << "a launch is in the campaign";
+
+    FlowRun won;
+    won.options.mission = "campaign:1";
+    won.options.autoPlayer = true;
+    ASSERT_EQ(won.Play("until analytics name=Level_Complete_1_campaign within 60\n"), app::kRunOk)
+        << won.errors() << won.Dump();
+    const auto* complete = won.First("analytics", {{"name", "Level_Complete_1_campaign"}});
+    ASSERT_NE(complete, nullptr);
+    EXPECT_EQ((*complete)["params"]["total_level_failed"], 0) << "the earlier run's failure is not this player's";
 }
 
 }  // namespace
