@@ -62,6 +62,7 @@ void PhysicsWorld::Impl::AddCollider(Collider* c) {
     if (c->world_) return;
     c->world_ = &owner;
     c->serial_ = nextSerial++;
+    c->listenersRound_ = 0;
     colliders[c->serial_] = c;
     c->listIndex_ = colliderList.size();
     colliderList.push_back(c);
