@@ -249,7 +249,7 @@ const std::unordered_map<const Rigidbody*, std::vector<BulletObject*>>& PhysicsW
 }
 
 void PhysicsWorld::Impl::Step(float dt) {
-    Prepare();
+    Prepare(/*forStep=*/true);
     struct Moving {
         Rigidbody* rb;
         BulletObject* obj;

@@ -59,7 +59,9 @@ public:
     /// Forgets every component (the world is going away).
     void Detach();
     /// Brings bindings, shapes and poses up to date before a step or a query.
-    void Prepare();
+    /// `forStep`: the step follows at once, and Bullet then boxes every awake object
+    /// itself, so only the sleeping ones are boxed here.
+    void Prepare(bool forStep = false);
 
     // --- the step (PhysicsStep.cpp) ---------------------------------------------------
     void Step(float dt);
@@ -125,10 +127,10 @@ private:
     Rigidbody* FindOwner(const Collider* c) const;
     void BindSingle(Collider* c, Rigidbody* owner);
     void RebuildBody(Rigidbody* rb);
-    void SyncColliders();
+    void SyncColliders(bool forStep);
     void DropPairsOf(std::uint64_t serial);
     // poses
-    void SyncBodies();
+    void SyncBodies(bool forStep);
     void RemoveFromWorld(BulletObject& obj);
     void AddToWorld(BulletObject& obj);
     // the step
