@@ -56,9 +56,7 @@ bool NavAgentState::Plan(NavMeshData& mesh, const Vector3& extents) {
     corridor_.setCorridor(&end.x, polys.data(), static_cast<int>(polys.size()));
     cornersMesh_ = nullptr;
     hasPath = true;
-    Corners c;
-    FindCorners(mesh, c);
-    remaining = PathLength(c);
+    remaining = PathLength(FindCorners(mesh));
     return true;
 }
 
@@ -79,11 +77,12 @@ void NavAgentState::Unplace() {
     velocity = Vector3(0.0f);
 }
 
-void NavAgentState::FindCorners(NavMeshData& mesh, Corners& c) {
+const NavAgentState::Corners& NavAgentState::FindCorners(NavMeshData& mesh) {
+    Corners& c = *corners_;
     c.hasPath = hasPath;
     c.count = hasPath ? corridor_.findCorners(c.verts, c.flags, c.polys, kMaxCorners, mesh.query(), mesh.filter()) : 0;
-    *corners_ = c;
     cornersMesh_ = &mesh;
+    return c;
 }
 
 float NavAgentState::PathLength(const Corners& c) const {
@@ -133,10 +132,10 @@ void NavAgentState::Travel(NavMeshData& mesh, const Corners& c, float distance, 
     }
 }
 
+// The corners found at the end of the last step stand while nothing moved the agent
+// since; moving along them does not change them until they are found again at the end.
 void NavAgentState::Step(NavMeshData& mesh, const NavMeshAgent& agent, float dt) {
-    Corners c;
-    if (cornersMesh_ == &mesh && corners_->hasPath == hasPath) c = *corners_;
-    else FindCorners(mesh, c);
+    const Corners& c = cornersMesh_ == &mesh && corners_->hasPath == hasPath ? *corners_ : FindCorners(mesh);
     const Vector3 start = position();
     const float left = PathLength(c) - std::max(0.0f, agent.stoppingDistance);
     Vector3 desired = DesiredVelocity(c, agent, left);
@@ -144,8 +143,7 @@ void NavAgentState::Step(NavMeshData& mesh, const NavMeshAgent& agent, float dt)
     float distance = glm::length(velocity) * dt;
     if (distance > 0.0f) Travel(mesh, c, distance, dt);
     velocity = Flat(position() - start) / dt;
-    FindCorners(mesh, c);
-    remaining = PathLength(c);
+    remaining = PathLength(FindCorners(mesh));
 }
 
 }  // namespace sniper

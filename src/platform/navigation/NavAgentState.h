@@ -50,7 +50,8 @@ public:
 
 private:
     struct Corners;
-    void FindCorners(NavMeshData& mesh, Corners& c);
+    /// The corners ahead, found again into the agent's own list (no copy is made).
+    const Corners& FindCorners(NavMeshData& mesh);
     float PathLength(const Corners& c) const;
     Vector3 DesiredVelocity(const Corners& c, const NavMeshAgent& agent, float left) const;
     void Travel(NavMeshData& mesh, const Corners& c, float distance, float dt);

@@ -54,6 +54,8 @@ private:
     std::uint64_t structureSignature_ = 0;  // parent chain when bound (reparenting rebinds)
     Rigidbody* owner_ = nullptr;       // the body it was bound to, if any
     std::size_t listIndex_ = 0;        // its place in the world's list of colliders
+    std::uint64_t listenersRound_ = 0; // the delivery round `listeners_` was worked out in
+    std::uint8_t listeners_ = 0;       // contact callbacks defined on the objects it speaks for
 };
 
 }  // namespace sniper

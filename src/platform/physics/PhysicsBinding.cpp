@@ -62,6 +62,7 @@ void PhysicsWorld::Impl::AddCollider(Collider* c) {
     if (c->world_) return;
     c->world_ = &owner;
     c->serial_ = nextSerial++;
+    c->listenersRound_ = 0;
     colliders[c->serial_] = c;
     c->listIndex_ = colliderList.size();
     colliderList.push_back(c);
@@ -312,7 +313,7 @@ void PhysicsWorld::Impl::Bind() {
 // One walk up each collider's transforms finds what changed since it was bound: its
 // place in the hierarchy or its kind (rebind), its shape or scale (rebuild), or only
 // its pose, which is brought into Bullet here.
-void PhysicsWorld::Impl::SyncColliders() {
+void PhysicsWorld::Impl::SyncColliders(bool forStep) {
     for (Collider* c : colliderList) {
         const std::uint64_t serial = c->serial_;
         BulletObject* obj = c->object_;
@@ -343,7 +344,7 @@ void PhysicsWorld::Impl::SyncColliders() {
         if (single) {
             obj->object->setWorldTransform(ShapePose(c));
             obj->object->setInterpolationWorldTransform(obj->object->getWorldTransform());
-            world.updateSingleAabb(obj->object.get());
+            if (!forStep || !obj->object->isActive()) world.updateSingleAabb(obj->object.get());
         } else {
             auto* compound = static_cast<btCompoundShape*>(obj->shape.get());
             compound->updateChildTransform(static_cast<int>(i), ChildPose(c, BodyPose(rb)), true);
@@ -352,15 +353,15 @@ void PhysicsWorld::Impl::SyncColliders() {
     }
 }
 
-void PhysicsWorld::Impl::Prepare() {
-    SyncColliders();
+void PhysicsWorld::Impl::Prepare(bool forStep) {
+    SyncColliders(forStep);
     Bind();
-    SyncBodies();
+    SyncBodies(forStep);
 }
 
 // --- poses -----------------------------------------------------------------------------
 
-void PhysicsWorld::Impl::SyncBodies() {
+void PhysicsWorld::Impl::SyncBodies(bool forStep) {
     std::vector<Rigidbody*> rescaled;
     for (auto& [serial, objPtr] : bodyObjects) {
         BulletObject& obj = *objPtr;
@@ -382,7 +383,7 @@ void PhysicsWorld::Impl::SyncBodies() {
             obj.aabbDirty = true;
             if (!SameScale(rb->transform()->lossyScale(), obj.bodyScale)) rescaled.push_back(rb);
         }
-        if (obj.aabbDirty) world.updateSingleAabb(body);
+        if (obj.aabbDirty && (!forStep || !body->isActive())) world.updateSingleAabb(body);
         obj.aabbDirty = false;
     }
     for (Rigidbody* rb : rescaled) RebuildBody(rb);

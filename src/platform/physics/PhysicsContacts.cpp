@@ -47,8 +47,12 @@ struct CollisionEvent {
     std::vector<RawPoint> points;
 };
 
+constexpr ContactCallback CallbackOf(TriggerKind kind) {
+    return kind == TriggerKind::Enter ? kOnTriggerEnter : kind == TriggerKind::Stay ? kOnTriggerStay : kOnTriggerExit;
+}
+
 void CallTrigger(TriggerKind kind, Collider* self, Collider* other) {
-    ForEachReceiver(self, [&](Component* comp) {
+    ForEachReceiver(self, CallbackOf(kind), [&](Component* comp) {
         switch (kind) {
             case TriggerKind::Enter: comp->OnTriggerEnter(other); break;
             case TriggerKind::Stay: comp->OnTriggerStay(other); break;
@@ -200,10 +204,17 @@ void PhysicsWorld::Impl::UpdateContacts() {
     triggerPairs.swap(nextTriggers);
     collisionPairs.swap(nextCollisions);
 
-    // 3. Deliver. Both sides must still take part at the moment of each call.
+    // 3. Deliver. Both sides must still take part at the moment of each call; a side
+    // where nothing defines the callback is passed over.
+    ++deliveryRound;
+    auto deliver = [this](TriggerKind kind, Collider* self, Collider* other) {
+        if (!(Listeners(self) & CallbackOf(kind))) return;
+        CallTrigger(kind, self, other);
+        ++deliveryRound;
+    };
     for (const TriggerEvent& e : triggers) {
-        if (Live(e.a) && Live(e.b)) CallTrigger(e.kind, e.a, e.b);
-        if (Live(e.a) && Live(e.b)) CallTrigger(e.kind, e.b, e.a);
+        if (Live(e.a) && Live(e.b)) deliver(e.kind, e.a, e.b);
+        if (Live(e.a) && Live(e.b)) deliver(e.kind, e.b, e.a);
     }
     // The velocity a body had going into the step that made the contact.
     auto before = [](Collider* c) {
@@ -211,15 +222,26 @@ void PhysicsWorld::Impl::UpdateContacts() {
         return rb ? rb->preStepVelocity_ : Vector3(0);
     };
     for (const CollisionEvent& e : collisions) {
-        if (Live(e.a) && Live(e.b)) {
+        // A side nobody on it listens to costs nothing: its description is not built.
+        if (Live(e.a) && Live(e.b) && (Listeners(e.a) & kOnCollisionEnter)) {
             Collision col = Describe(e.a, e.b, e.points, true, before(e.b) - before(e.a));
-            ForEachReceiver(e.a, [&](Component* comp) { comp->OnCollisionEnter(col); });
+            ForEachReceiver(e.a, kOnCollisionEnter, [&](Component* comp) { comp->OnCollisionEnter(col); });
+            ++deliveryRound;
         }
-        if (Live(e.a) && Live(e.b)) {
+        if (Live(e.a) && Live(e.b) && (Listeners(e.b) & kOnCollisionEnter)) {
             Collision col = Describe(e.b, e.a, e.points, false, before(e.a) - before(e.b));
-            ForEachReceiver(e.b, [&](Component* comp) { comp->OnCollisionEnter(col); });
+            ForEachReceiver(e.b, kOnCollisionEnter, [&](Component* comp) { comp->OnCollisionEnter(col); });
+            ++deliveryRound;
         }
     }
+}
+
+std::uint8_t PhysicsWorld::Impl::Listeners(Collider* c) {
+    if (c->listenersRound_ != deliveryRound) {
+        c->listeners_ = ReceiverCallbacks(c);
+        c->listenersRound_ = deliveryRound;
+    }
+    return c->listeners_;
 }
 
 }  // namespace sniper

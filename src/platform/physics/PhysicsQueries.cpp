@@ -45,6 +45,9 @@ struct AllHits : btCollisionWorld::RayResultCallback {
     float length;
     int layerMask;
     bool includeTriggers;
+    /// Keep only the nearest hit (the first found of equal ones): each hit taken tells
+    /// Bullet to leave out whatever lies beyond it.
+    bool nearestOnly = false;
     std::vector<RaycastHit> hits;
 
     AllHits(const PhysicsWorld::Impl& i, const btVector3& f, const btVector3& d, float len, int mask, bool triggers)
@@ -71,6 +74,12 @@ struct AllHits : btCollisionWorld::RayResultCallback {
         hit.collider = c;
         hit.transform = c->transform();
         hit.rigidbody = obj->owner;
+        if (nearestOnly) {
+            if (!hits.empty() && !(hit.distance < hits.front().distance)) return m_closestHitFraction;
+            hits.assign(1, std::move(hit));
+            m_closestHitFraction = r.m_hitFraction;
+            return m_closestHitFraction;
+        }
         hits.push_back(std::move(hit));
         return m_closestHitFraction;  // stays 1: every hit along the whole ray
     }
@@ -131,7 +140,8 @@ struct Overlaps : btBroadphaseAabbCallback {
 }  // namespace
 
 std::vector<RaycastHit> PhysicsWorld::Impl::RaycastAll(const Vector3& origin, const Vector3& direction,
-                                                       float maxDistance, int layerMask, bool includeTriggers) {
+                                                       float maxDistance, int layerMask, bool includeTriggers,
+                                                       bool nearestOnly) {
     const float len = glm::length(direction);
     if (!(len > 1e-8f) || !(maxDistance > 0) || !std::isfinite(len)) return {};
     Prepare();
@@ -139,6 +149,7 @@ std::vector<RaycastHit> PhysicsWorld::Impl::RaycastAll(const Vector3& origin, co
     const btVector3 from = ToBt(origin), dir = ToBt(direction / len);
     const btVector3 to = from + dir * length;
     AllHits cb(*this, from, dir, length, layerMask, includeTriggers);
+    cb.nearestOnly = nearestOnly;
     world.rayTest(from, to, cb);
     return std::move(cb.hits);
 }

@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/scene/Reflection.h"
 
 namespace sniper {
 namespace {
@@ -102,28 +103,53 @@ bool Hears(const Component& comp) {
 }
 }  // namespace
 
-void ForEachReceiver(Collider* c, void (*call)(void* context, Component*), void* context) {
+namespace {
+// Whether the component's class defines the callback (a class not reflected is asked
+// everything).
+bool Defines(const Component& comp, ContactCallback which) {
+    return !comp.Class() || (comp.Class()->contactCallbacks & which);
+}
+}  // namespace
+
+void ForEachReceiver(Collider* c, ContactCallback which, void (*call)(void* context, Component*), void* context) {
     GameObject* own = c->gameObject();
     Rigidbody* rb = c->attachedRigidbody();
     GameObject* bodyObject = rb ? rb->gameObject() : nullptr;
     for (GameObject* go : {own, bodyObject != own ? bodyObject : nullptr}) {
         if (!go) continue;
-        // Callbacks may add or remove components: walk a snapshot of handles (on the
-        // stack for an object of a few components, as nearly all are).
+        // Callbacks may add or remove components: walk a snapshot of handles to the
+        // components whose class defines the callback (on the stack for a few, as nearly
+        // always). The others would do nothing, so they are left out.
         constexpr std::size_t kFew = 8;
         const auto& components = go->components();
         Ref<Component> few[kFew];
         std::vector<Ref<Component>> many;
-        Ref<Component>* targets = few;
-        if (components.size() > kFew) {
-            many.resize(components.size());
-            targets = many.data();
-        }
-        const std::size_t count = components.size();
-        for (std::size_t i = 0; i < count; ++i) targets[i] = components[i].get();
+        std::size_t count = 0;
+        for (const auto& comp : components)
+            if (Defines(*comp, which)) {
+                if (count < kFew) few[count] = comp.get();
+                else {
+                    if (many.empty()) many.assign(few, few + kFew);
+                    many.push_back(comp.get());
+                }
+                ++count;
+            }
+        Ref<Component>* targets = many.empty() ? few : many.data();
         for (std::size_t i = 0; i < count; ++i)
             if (Component* comp = targets[i].get(); comp && (comp->IsActiveAndEnabled() || Hears(*comp))) call(context, comp);
     }
+}
+
+std::uint8_t ReceiverCallbacks(const Collider* c) {
+    auto defined = [](const GameObject* go) {
+        std::uint8_t bits = 0;
+        for (const auto& comp : go->components()) bits |= comp->Class() ? comp->Class()->contactCallbacks : 0xFF;
+        return bits;
+    };
+    std::uint8_t bits = defined(c->gameObject());
+    if (const Rigidbody* rb = c->attachedRigidbody(); rb && rb->gameObject() != c->gameObject())
+        bits |= defined(rb->gameObject());
+    return bits;
 }
 
 }  // namespace sniper

@@ -150,21 +150,43 @@ void PhysicsWorld::Impl::SweepCollider(Collider* c, const btCollisionShape* shap
     }
 }
 
+namespace {
+// The smallest half size of a shape's box, in its own frame.
+float SmallestHalf(const btCollisionShape* shape) {
+    btVector3 lo, hi;
+    shape->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 half = (hi - lo) * 0.5f;
+    return std::min({half.x(), half.y(), half.z()});
+}
+}  // namespace
+
 void PhysicsWorld::Impl::Sweep(const BulletObject& obj, const btTransform& from, const btTransform& to,
                                const std::vector<BulletObject*>& riders) {
+    // A body that slid without turning moves each of its colliders as far as itself: one
+    // that plainly stays within its own half size needs no placing and no sweep (the
+    // exact test in SweepCollider decides every case near the edge).
+    const bool turned = !(from.getBasis() == to.getBasis());
+    const float moved = (to.getOrigin() - from.getOrigin()).length();
+    auto plainlyShort = [&](const btCollisionShape* shape) { return !turned && moved < 0.99f * SmallestHalf(shape); };
+
     const auto* compound = static_cast<const btCompoundShape*>(obj.shape.get());
     for (std::size_t i = 0; i < obj.colliders.size(); ++i) {
         const int child = static_cast<int>(i);
         if (Collider* c = obj.colliders[i]; c && child < compound->getNumChildShapes()) {
+            if (plainlyShort(compound->getChildShape(child))) continue;
             const btTransform& local = compound->getChildTransform(child);
             SweepCollider(c, compound->getChildShape(child), from * local, to * local);
         }
     }
     // The triggers riding on the body, placed by the transforms that now hold its new pose.
-    const btTransform bodyNow = BodyPose(obj.owner);
+    bool placed = false;
+    btTransform bodyNowInverse;
     for (BulletObject* single : riders) {
+        if (plainlyShort(single->shape.get())) continue;
+        if (!placed) bodyNowInverse = BodyPose(obj.owner).inverse();
+        placed = true;
         Collider* c = single->colliders.front();
-        const btTransform local = bodyNow.inverse() * ShapePose(c);
+        const btTransform local = bodyNowInverse * ShapePose(c);
         SweepCollider(c, single->shape.get(), from * local, to * local);
     }
 }
@@ -227,7 +249,7 @@ const std::unordered_map<const Rigidbody*, std::vector<BulletObject*>>& PhysicsW
 }
 
 void PhysicsWorld::Impl::Step(float dt) {
-    Prepare();
+    Prepare(/*forStep=*/true);
     struct Moving {
         Rigidbody* rb;
         BulletObject* obj;

@@ -23,11 +23,9 @@ void PhysicsWorld::OnFixedStep(float dt) {
 
 bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                            bool includeTriggers, RaycastHit* hit) {
-    auto hits = impl_->RaycastAll(origin, direction, maxDistance, layerMask, includeTriggers);
+    auto hits = impl_->RaycastAll(origin, direction, maxDistance, layerMask, includeTriggers, /*nearestOnly=*/true);
     if (hits.empty()) return false;
-    auto nearest = std::min_element(hits.begin(), hits.end(),
-                                    [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-    if (hit) *hit = std::move(*nearest);
+    if (hit) *hit = std::move(hits.front());
     return true;
 }
 

@@ -25,6 +25,7 @@
 #include "platform/physics/BulletObject.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Reflection.h"
 
 namespace sniper {
 
@@ -58,7 +59,9 @@ public:
     /// Forgets every component (the world is going away).
     void Detach();
     /// Brings bindings, shapes and poses up to date before a step or a query.
-    void Prepare();
+    /// `forStep`: the step follows at once, and Bullet then boxes every awake object
+    /// itself, so only the sleeping ones are boxed here.
+    void Prepare(bool forStep = false);
 
     // --- the step (PhysicsStep.cpp) ---------------------------------------------------
     void Step(float dt);
@@ -68,10 +71,17 @@ public:
 
     // --- contacts and callbacks (PhysicsContacts.cpp) --------------------------------
     void UpdateContacts();
+    /// `ReceiverCallbacks(c)`, worked out once per delivery round: a round lasts while no
+    /// callback has run, since only a callback can change what listens between two
+    /// deliveries.
+    std::uint8_t Listeners(Collider* c);
+    std::uint64_t deliveryRound = 1;
 
     // --- queries (PhysicsQueries.cpp) -------------------------------------------------
+    /// Every hit along the ray, unsorted; with `nearestOnly` only the nearest one (the
+    /// first in that order among equally near ones).
     std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                       int layerMask, bool includeTriggers);
+                                       int layerMask, bool includeTriggers, bool nearestOnly = false);
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask,
                                          bool includeTriggers);
 
@@ -117,10 +127,10 @@ private:
     Rigidbody* FindOwner(const Collider* c) const;
     void BindSingle(Collider* c, Rigidbody* owner);
     void RebuildBody(Rigidbody* rb);
-    void SyncColliders();
+    void SyncColliders(bool forStep);
     void DropPairsOf(std::uint64_t serial);
     // poses
-    void SyncBodies();
+    void SyncBodies(bool forStep);
     void RemoveFromWorld(BulletObject& obj);
     void AddToWorld(BulletObject& obj);
     // the step
@@ -147,13 +157,16 @@ btTransform ShapePose(const Collider* c);
 btTransform BodyPose(const Rigidbody* rb);
 /// Whether a world point lies strictly inside a convex shape placed at `pose`.
 bool ShapeContains(const btCollisionShape* shape, const btTransform& pose, const btVector3& point);
-/// Calls `call` on every live component of the objects a collider speaks for: its own
-/// object, and its body's object when that is another one.
-void ForEachReceiver(Collider* c, void (*call)(void* context, Component*), void* context);
-template <class F> void ForEachReceiver(Collider* c, F&& call) {
+/// Calls `call` on every live component of the objects a collider speaks for (its own
+/// object, and its body's object when that is another one) whose class defines `which`.
+void ForEachReceiver(Collider* c, ContactCallback which, void (*call)(void* context, Component*), void* context);
+template <class F> void ForEachReceiver(Collider* c, ContactCallback which, F&& call) {
     using Fn = std::remove_reference_t<F>;
-    ForEachReceiver(c, [](void* f, Component* comp) { (*static_cast<Fn*>(f))(comp); },
+    ForEachReceiver(c, which, [](void* f, Component* comp) { (*static_cast<Fn*>(f))(comp); },
                     const_cast<void*>(static_cast<const void*>(&call)));
 }
+/// The contact callbacks (`ContactCallback` bits) that any component of those objects
+/// defines, live or not.
+std::uint8_t ReceiverCallbacks(const Collider* c);
 
 }  // namespace sniper

@@ -92,6 +92,15 @@ struct MethodInfo {
     std::function<void(Component&, const CallArg&)> invoke;
 };
 
+/// The contact callbacks a component class may define, as bits of
+/// `ClassInfo::contactCallbacks`.
+enum ContactCallback : std::uint8_t {
+    kOnTriggerEnter = 1,
+    kOnTriggerStay = 2,
+    kOnTriggerExit = 4,
+    kOnCollisionEnter = 8,
+};
+
 struct ClassInfo {
     std::string name;
     const ClassInfo* base = nullptr;
@@ -99,6 +108,9 @@ struct ClassInfo {
     std::vector<FieldInfo> fields;                        ///< own and inherited, base first
     std::vector<MethodInfo> methods;                      ///< own and inherited
     bool hasFixedUpdate = false, hasUpdate = false, hasLateUpdate = false;
+    /// The contact callbacks the class defines (`ContactCallback` bits): the physics
+    /// world calls only those.
+    std::uint8_t contactCallbacks = 0;
     std::function<bool(const Component*)> isInstance;     ///< dynamic type test
 
     const FieldInfo* FindField(std::string_view n) const;
@@ -392,6 +404,12 @@ template <class T> void BuildClass(ClassInfo& info) {
     info.hasFixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
     info.hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     info.hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    using C = Component;
+    info.contactCallbacks = static_cast<std::uint8_t>(
+        (std::is_same_v<decltype(&T::OnTriggerEnter), void (C::*)(Collider*)> ? 0 : kOnTriggerEnter) |
+        (std::is_same_v<decltype(&T::OnTriggerStay), void (C::*)(Collider*)> ? 0 : kOnTriggerStay) |
+        (std::is_same_v<decltype(&T::OnTriggerExit), void (C::*)(Collider*)> ? 0 : kOnTriggerExit) |
+        (std::is_same_v<decltype(&T::OnCollisionEnter), void (C::*)(const Collision&)> ? 0 : kOnCollisionEnter));
     if constexpr (requires(ClassBuilder<T>& b) { T::Reflect(b); }) {
         ClassBuilder<T> builder(info);
         T::Reflect(builder);
