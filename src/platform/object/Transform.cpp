@@ -64,6 +64,7 @@ void Transform::DetachFromParent() {
     auto& kids = parent_->children_;
     kids.erase(std::find(kids.begin(), kids.end(), this));
     parent_ = nullptr;
+    if (keptBelow_) Forget();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -94,16 +95,45 @@ Matrix4 Transform::localToWorldMatrix() const {
 
 Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
+void Transform::Forget() {
+    kept_ = 0;
+    keptBelow_ = false;
+    for (Transform* c : children_)
+        if (c->keptBelow_) c->Forget();
+}
+
+void Transform::Keep(std::uint8_t value) const {
+    kept_ |= value;
+    for (const Transform* t = this; t && !t->keptBelow_; t = t->parent_) t->keptBelow_ = true;
+}
+
+// Each world value is composed exactly as it would be without keeping it, so a kept value
+// and a fresh one are the same to the last bit.
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    if (!(kept_ & kWorldPosition)) {
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        Keep(kWorldPosition);
+    }
+    return worldPosition_;
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    if (!(kept_ & kWorldRotation)) {
+        worldRotation_ = parent_->rotation() * localRotation_;
+        Keep(kWorldRotation);
+    }
+    return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    if (!parent_) return localScale_;
+    if (!(kept_ & kWorldScale)) {
+        worldScale_ = parent_->lossyScale() * localScale_;
+        Keep(kWorldScale);
+    }
+    return worldScale_;
 }
 
 void Transform::SetPosition(const Vector3& p) {
