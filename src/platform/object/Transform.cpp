@@ -1,6 +1,8 @@
 #include "platform/object/Transform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -179,13 +181,32 @@ void Transform::RotateAround(const Vector3& point, const Vector3& axis, float de
     SetRotation(q * rotation());
 }
 
+bool Transform::IsIdentityPose() const {
+    if (identity_ < 0)
+        identity_ = localPosition_ == Vector3(0, 0, 0) && localRotation_.w == 1 && localRotation_.x == 0 &&
+                    localRotation_.y == 0 && localRotation_.z == 0 && localScale_ == Vector3(1, 1, 1);
+    return identity_ != 0;
+}
+
+namespace {
+// A point that passes through an identity pose unchanged to the last bit: no coordinate
+// is zero (whose sign the sums may flip), infinite or NaN.
+bool PassesIdentityExactly(const Vector3& p) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    return std::abs(p.x) > 0 && std::abs(p.x) <= kMax && std::abs(p.y) > 0 && std::abs(p.y) <= kMax &&
+           std::abs(p.z) > 0 && std::abs(p.z) <= kMax;
+}
+}  // namespace
+
 Vector3 Transform::TransformPoint(const Vector3& local) const {
+    if (IsIdentityPose() && PassesIdentityExactly(local)) return parent_ ? parent_->TransformPoint(local) : local;
     Vector3 p = localPosition_ + localRotation_ * (localScale_ * local);
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+    if (IsIdentityPose() && PassesIdentityExactly(p)) return p;
     Vector3 d = glm::inverse(localRotation_) * (p - localPosition_);
     return {localScale_.x ? d.x / localScale_.x : 0.0f, localScale_.y ? d.y / localScale_.y : 0.0f,
             localScale_.z ? d.z / localScale_.z : 0.0f};

@@ -80,8 +80,11 @@ private:
     friend class GameObject;
     void Touch() {
         ++version_;
+        identity_ = -1;
         if (keptBelow_) Forget();
     }
+    /// No offset, turn or scale of its own (the groups a scene arranges its objects in).
+    bool IsIdentityPose() const;
     /// Drops the kept world values of this transform and every one below it.
     void Forget();
     void Keep(std::uint8_t value) const;
@@ -95,6 +98,7 @@ private:
     mutable Vector3 worldScale_{1, 1, 1};
     mutable std::uint8_t kept_ = 0;
     mutable bool keptBelow_ = false;
+    mutable std::int8_t identity_ = -1;  // IsIdentityPose: -1 not known yet, else 0 or 1
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
