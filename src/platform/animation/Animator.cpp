@@ -139,6 +139,11 @@ void Animator::Step(float dt) {
     entryPending_ = false;
     stepFrom_ = time_;
     time_ += rate;
+    if (s.events.empty()) {
+        // Nothing can have moved the animator: only an exit time just passed may switch it.
+        if (IsActiveAndEnabled() && bound_->HasExitTimeFrom(state_)) TryTransitions(/*exitTimesOnly=*/true);
+        return;
+    }
     // Events may destroy the animator, swap its graph or move it to another state; only
     // an untouched animator looks again for an exit time this step has just passed.
     const Ref<Animator> self(this);
@@ -154,6 +159,7 @@ void Animator::Step(float dt) {
 bool Animator::TryTransitions(bool exitTimesOnly) {
     const bool unchanged = params_.version() == testedVersion_ && entries_ == testedEntry_;
     const bool timesOnly = exitTimesOnly || unchanged;
+    if (timesOnly && !bound_->HasExitTimeFrom(state_)) return false;
     const AnimatorGraph::Transition* chosen = nullptr;
     auto eligible = [&](const AnimatorGraph::Transition& t) { return (!timesOnly || t.hasExitTime) && Passes(t); };
     for (const auto& t : bound_->AnyStateTransitions())

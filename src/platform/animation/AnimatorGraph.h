@@ -75,6 +75,9 @@ public:
     const std::vector<Transition>& TransitionsFrom(int state) const { return fromState_[state]; }
     /// Transitions from "Any State", in file order; they are tried before a state's own.
     const std::vector<Transition>& AnyStateTransitions() const { return fromAny_; }
+    /// Whether a transition waiting on an exit time leaves `state`, from it or from Any State
+    /// (a state without one needs no look at its transitions while nothing else changes).
+    bool HasExitTimeFrom(int state) const { return anyHasExitTime_ || stateHasExitTime_[state] != 0; }
 
 private:
     friend class AnimatorGraphReader;
@@ -90,6 +93,8 @@ private:
     int defaultState_ = -1;
     std::vector<std::vector<Transition>> fromState_;  // one list per state
     std::vector<Transition> fromAny_;
+    std::vector<char> stateHasExitTime_;  // one flag per state
+    bool anyHasExitTime_ = false;
     NameIndex parameterIndex_;
     NameIndex stateIndex_;
 };

@@ -178,6 +178,7 @@ void AnimatorGraphReader::ReadStates(const ContentNode* list) {
     }
     for (const ContentNode& node : list->items) ReadState(node);
     graph_.fromState_.resize(graph_.states_.size());
+    graph_.stateHasExitTime_.resize(graph_.states_.size());
 }
 
 void AnimatorGraphReader::ReadState(const ContentNode& node) {
@@ -293,6 +294,8 @@ void AnimatorGraphReader::ReadTransition(const ContentNode& node, int index) {
         ok = false;
     }
     if (!ok) return;
+    if (t.hasExitTime && t.from == AnimatorGraph::kAnyState) graph_.anyHasExitTime_ = true;
+    else if (t.hasExitTime) graph_.stateHasExitTime_[t.from] = 1;
     (t.from == AnimatorGraph::kAnyState ? graph_.fromAny_ : graph_.fromState_[t.from]).push_back(std::move(t));
 }
 

@@ -1,6 +1,8 @@
 #include "platform/object/Transform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -64,6 +66,7 @@ void Transform::DetachFromParent() {
     auto& kids = parent_->children_;
     kids.erase(std::find(kids.begin(), kids.end(), this));
     parent_ = nullptr;
+    if (keptBelow_) Forget();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -94,16 +97,45 @@ Matrix4 Transform::localToWorldMatrix() const {
 
 Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
+void Transform::Forget() {
+    kept_ = 0;
+    keptBelow_ = false;
+    for (Transform* c : children_)
+        if (c->keptBelow_) c->Forget();
+}
+
+void Transform::Keep(std::uint8_t value) const {
+    kept_ |= value;
+    for (const Transform* t = this; t && !t->keptBelow_; t = t->parent_) t->keptBelow_ = true;
+}
+
+// Each world value is composed exactly as it would be without keeping it, so a kept value
+// and a fresh one are the same to the last bit.
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!parent_) return localPosition_;
+    if (!(kept_ & kWorldPosition)) {
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        Keep(kWorldPosition);
+    }
+    return worldPosition_;
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_) return localRotation_;
+    if (!(kept_ & kWorldRotation)) {
+        worldRotation_ = parent_->rotation() * localRotation_;
+        Keep(kWorldRotation);
+    }
+    return worldRotation_;
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    if (!parent_) return localScale_;
+    if (!(kept_ & kWorldScale)) {
+        worldScale_ = parent_->lossyScale() * localScale_;
+        Keep(kWorldScale);
+    }
+    return worldScale_;
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -149,13 +181,32 @@ void Transform::RotateAround(const Vector3& point, const Vector3& axis, float de
     SetRotation(q * rotation());
 }
 
+bool Transform::IsIdentityPose() const {
+    if (identity_ < 0)
+        identity_ = localPosition_ == Vector3(0, 0, 0) && localRotation_.w == 1 && localRotation_.x == 0 &&
+                    localRotation_.y == 0 && localRotation_.z == 0 && localScale_ == Vector3(1, 1, 1);
+    return identity_ != 0;
+}
+
+namespace {
+// A point that passes through an identity pose unchanged to the last bit: no coordinate
+// is zero (whose sign the sums may flip), infinite or NaN.
+bool PassesIdentityExactly(const Vector3& p) {
+    constexpr float kMax = std::numeric_limits<float>::max();
+    return std::abs(p.x) > 0 && std::abs(p.x) <= kMax && std::abs(p.y) > 0 && std::abs(p.y) <= kMax &&
+           std::abs(p.z) > 0 && std::abs(p.z) <= kMax;
+}
+}  // namespace
+
 Vector3 Transform::TransformPoint(const Vector3& local) const {
+    if (IsIdentityPose() && PassesIdentityExactly(local)) return parent_ ? parent_->TransformPoint(local) : local;
     Vector3 p = localPosition_ + localRotation_ * (localScale_ * local);
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+    if (IsIdentityPose() && PassesIdentityExactly(p)) return p;
     Vector3 d = glm::inverse(localRotation_) * (p - localPosition_);
     return {localScale_.x ? d.x / localScale_.x : 0.0f, localScale_.y ? d.y / localScale_.y : 0.0f,
             localScale_.z ? d.z / localScale_.z : 0.0f};

@@ -1,7 +1,8 @@
 #pragma once
 // The pose of a game object and its place in the hierarchy. Every object has exactly one,
 // always its first component. Poses are stored local to the parent; world values are
-// composed on demand.
+// composed on demand and kept until this transform, one above it or the hierarchy
+// changes (a walker under a few still groups reads its world pose many times a frame).
 
 #include <string_view>
 #include <vector>
@@ -77,8 +78,27 @@ public:
 private:
     friend class World;
     friend class GameObject;
-    void Touch() { ++version_; }
+    void Touch() {
+        ++version_;
+        identity_ = -1;
+        if (keptBelow_) Forget();
+    }
+    /// No offset, turn or scale of its own (the groups a scene arranges its objects in).
+    bool IsIdentityPose() const;
+    /// Drops the kept world values of this transform and every one below it.
+    void Forget();
+    void Keep(std::uint8_t value) const;
     void DetachFromParent();
+
+    // World values composed once and kept (the bits of `kept_`); `keptBelow_` is set on
+    // every transform that keeps one or has one below that does, so a change stops early.
+    static constexpr std::uint8_t kWorldPosition = 1, kWorldRotation = 2, kWorldScale = 4;
+    mutable Vector3 worldPosition_{0, 0, 0};
+    mutable Quaternion worldRotation_{1, 0, 0, 0};
+    mutable Vector3 worldScale_{1, 1, 1};
+    mutable std::uint8_t kept_ = 0;
+    mutable bool keptBelow_ = false;
+    mutable std::int8_t identity_ = -1;  // IsIdentityPose: -1 not known yet, else 0 or 1
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

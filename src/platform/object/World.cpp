@@ -242,6 +242,7 @@ void World::Reparent(Transform* child, Transform* newParent) {
     else
         RemoveRoot(go);
     child->parent_ = newParent;
+    if (child->keptBelow_) child->Forget();  // its world pose now composes another way
     if (newParent) {
         newParent->children_.push_back(child);
         SceneSlot slot = newParent->gameObject()->sceneSlot_;
