@@ -1,7 +1,7 @@
 // The frames of one mission as the runner plays it with the automatic player: the mission
 // start (its scene load and the store's keys), the first frame (the briefing puts the
-// mission in), the worst frame of play and the worst frame that loads a scene (the menu
-// after Next) in 40 simulated seconds. `BM_CampaignMissionFrames` plays the campaign;
+// mission in), the worst frame of play (and of play after the first frame) and the worst
+// frame that loads a scene (the menu after Next) in 40 simulated seconds. `BM_CampaignMissionFrames` plays the campaign;
 // `BM_ModeMissionFrames` the first argument's mode (0 arcade, 1 brave heart, 2 zombie).
 //
 // range(1) 0 plays it as a brand-new install meets it (an empty data directory, the
@@ -68,6 +68,7 @@ struct MissionFrames {
     double worstMs = 0;  ///< of play: frames that load no scene
     int worstFrame = 0;
     double worstLoadMs = 0;  ///< frames that load a scene
+    double worstLaterMs = 0;  ///< of play after the first frame
     double totalMs = 0;
     int frames = 0;
 };
@@ -110,9 +111,12 @@ bool PlayMission(const char* mode, int number, const fs::path& dataDir, bool bak
         if (f == 0) out.firstMs = ms;
         if (scenesLoaded != loadedBefore) {
             out.worstLoadMs = std::max(out.worstLoadMs, ms);
-        } else if (ms > out.worstMs) {
-            out.worstMs = ms;
-            out.worstFrame = f;
+        } else {
+            if (f > 0) out.worstLaterMs = std::max(out.worstLaterMs, ms);
+            if (ms > out.worstMs) {
+                out.worstMs = ms;
+                out.worstFrame = f;
+            }
         }
         out.totalMs += ms;
         if (engine.quitRequested()) break;
@@ -149,6 +153,7 @@ void PlayMissionFrames(benchmark::State& state, const char* mode, int number, st
         worst.startMs = std::max(worst.startMs, m.startMs);
         worst.firstMs = std::max(worst.firstMs, m.firstMs);
         worst.worstLoadMs = std::max(worst.worstLoadMs, m.worstLoadMs);
+        worst.worstLaterMs = std::max(worst.worstLaterMs, m.worstLaterMs);
         if (m.worstMs > worst.worstMs) {
             worst.worstMs = m.worstMs;
             worst.worstFrame = m.worstFrame;
@@ -162,6 +167,7 @@ void PlayMissionFrames(benchmark::State& state, const char* mode, int number, st
     state.counters["worst_frame_ms"] = worst.worstMs;
     state.counters["worst_at"] = worst.worstFrame;
     state.counters["worst_load_ms"] = worst.worstLoadMs;
+    state.counters["worst_later_ms"] = worst.worstLaterMs;
     state.counters["mean_frame_ms"] = worst.frames ? worst.totalMs / worst.frames : 0;
 }
 
