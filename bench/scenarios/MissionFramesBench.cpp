@@ -176,6 +176,58 @@ void BM_CampaignMissionFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_CampaignMissionFrames)->ArgsProduct({benchmark::CreateDenseRange(1, 35, 1), {0, 1, 2, 3}})->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A brand-new install launched as a player meets it, the automatic player walking the
+// career from the splash (the tutorial, the menu, the first campaign missions) for 120
+// simulated seconds: the first scene's load (start_ms), the worst frame that loads a scene,
+// the worst first frame of a loaded scene and the worst frame of play.
+void BM_LaunchCareerFrames(benchmark::State& state) {
+    const fs::path dir = MakeTempDir();
+    double startMs = 0, worstLoadMs = 0, worstFirstMs = 0, worstMs = 0;
+    int worstAt = 0;
+    for (auto _ : state) {
+        EngineOptions engineOptions;
+        engineOptions.contentDir = SNIPER_CONTENT_DIR;
+        engineOptions.seed = 1;
+        engineOptions.store = StoredSettings::OpenFile(app::StoreFile(dir / "data"), [](const std::string&) {});
+        app::ServiceOptions services;
+        services.dataDir = dir / "data";
+        services.headless = true;
+        app::UseContentCaches(services);
+        Engine engine(std::move(engineOptions));
+        app::InstallPlatformServices(engine, services);
+        int scenesLoaded = 0;
+        engine.trace().AddSink([&](const TraceEvent& e) {
+            if (e.kind == "scene") ++scenesLoaded;
+        });
+        const auto start = Clock::now();
+        if (!engine.scenes().LoadNow(engine.content().buildOrder().front())) {
+            state.SkipWithError("the first scene failed to load");
+            break;
+        }
+        startMs = std::max(startMs, Ms(Clock::now() - start));
+        app::Hooks().setCareer(engine, true);
+        bool afterLoad = true;
+        for (int f = 0; f < static_cast<int>(120 / kDt) && !engine.quitRequested(); ++f) {
+            const int loadedBefore = scenesLoaded;
+            const auto t0 = Clock::now();
+            engine.Frame(kDt);
+            const double ms = Ms(Clock::now() - t0);
+            const bool loaded = scenesLoaded != loadedBefore;
+            if (loaded) worstLoadMs = std::max(worstLoadMs, ms);
+            else if (afterLoad) worstFirstMs = std::max(worstFirstMs, ms);
+            else if (ms > worstMs) worstMs = ms, worstAt = f;
+            afterLoad = loaded;
+        }
+    }
+    fs::remove_all(dir);
+    state.counters["start_ms"] = startMs;
+    state.counters["worst_load_ms"] = worstLoadMs;
+    state.counters["worst_scene_first_frame_ms"] = worstFirstMs;
+    state.counters["worst_frame_ms"] = worstMs;
+    state.counters["worst_at"] = worstAt;
+}
+BENCHMARK(BM_LaunchCareerFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // Arcade 1-14, brave heart 1-7 and the zombie defence, with the second argument as above.
 void BM_ModeMissionFrames(benchmark::State& state) {
     static constexpr const char* kModes[] = {"arcade", "brave", "zombie"};
