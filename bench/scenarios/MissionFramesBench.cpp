@@ -1,7 +1,7 @@
 // The frames of one mission as the runner plays it with the automatic player: the mission
 // start (its scene load and the store's keys), the first frame (the briefing puts the
-// mission in), the worst frame of play and the worst frame that loads a scene (the menu
-// after Next) in 40 simulated seconds. `BM_CampaignMissionFrames` plays the campaign;
+// mission in), the worst frame of play (and of play after the first frame) and the worst
+// frame that loads a scene (the menu after Next) in 40 simulated seconds. `BM_CampaignMissionFrames` plays the campaign;
 // `BM_ModeMissionFrames` the first argument's mode (0 arcade, 1 brave heart, 2 zombie).
 //
 // range(1) 0 plays it as a brand-new install meets it (an empty data directory, the
@@ -68,6 +68,7 @@ struct MissionFrames {
     double worstMs = 0;  ///< of play: frames that load no scene
     int worstFrame = 0;
     double worstLoadMs = 0;  ///< frames that load a scene
+    double worstLaterMs = 0;  ///< of play after the first frame
     double totalMs = 0;
     int frames = 0;
 };
@@ -110,9 +111,12 @@ bool PlayMission(const char* mode, int number, const fs::path& dataDir, bool bak
         if (f == 0) out.firstMs = ms;
         if (scenesLoaded != loadedBefore) {
             out.worstLoadMs = std::max(out.worstLoadMs, ms);
-        } else if (ms > out.worstMs) {
-            out.worstMs = ms;
-            out.worstFrame = f;
+        } else {
+            if (f > 0) out.worstLaterMs = std::max(out.worstLaterMs, ms);
+            if (ms > out.worstMs) {
+                out.worstMs = ms;
+                out.worstFrame = f;
+            }
         }
         out.totalMs += ms;
         if (engine.quitRequested()) break;
@@ -149,6 +153,7 @@ void PlayMissionFrames(benchmark::State& state, const char* mode, int number, st
         worst.startMs = std::max(worst.startMs, m.startMs);
         worst.firstMs = std::max(worst.firstMs, m.firstMs);
         worst.worstLoadMs = std::max(worst.worstLoadMs, m.worstLoadMs);
+        worst.worstLaterMs = std::max(worst.worstLaterMs, m.worstLaterMs);
         if (m.worstMs > worst.worstMs) {
             worst.worstMs = m.worstMs;
             worst.worstFrame = m.worstFrame;
@@ -162,6 +167,7 @@ void PlayMissionFrames(benchmark::State& state, const char* mode, int number, st
     state.counters["worst_frame_ms"] = worst.worstMs;
     state.counters["worst_at"] = worst.worstFrame;
     state.counters["worst_load_ms"] = worst.worstLoadMs;
+    state.counters["worst_later_ms"] = worst.worstLaterMs;
     state.counters["mean_frame_ms"] = worst.frames ? worst.totalMs / worst.frames : 0;
 }
 
@@ -169,6 +175,58 @@ void BM_CampaignMissionFrames(benchmark::State& state) {
     PlayMissionFrames(state, "campaign", static_cast<int>(state.range(0)), state.range(1));
 }
 BENCHMARK(BM_CampaignMissionFrames)->ArgsProduct({benchmark::CreateDenseRange(1, 35, 1), {0, 1, 2, 3}})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A brand-new install launched as a player meets it, the automatic player walking the
+// career from the splash (the tutorial, the menu, the first campaign missions) for 120
+// simulated seconds: the first scene's load (start_ms), the worst frame that loads a scene,
+// the worst first frame of a loaded scene and the worst frame of play.
+void BM_LaunchCareerFrames(benchmark::State& state) {
+    const fs::path dir = MakeTempDir();
+    double startMs = 0, worstLoadMs = 0, worstFirstMs = 0, worstMs = 0;
+    int worstAt = 0;
+    for (auto _ : state) {
+        EngineOptions engineOptions;
+        engineOptions.contentDir = SNIPER_CONTENT_DIR;
+        engineOptions.seed = 1;
+        engineOptions.store = StoredSettings::OpenFile(app::StoreFile(dir / "data"), [](const std::string&) {});
+        app::ServiceOptions services;
+        services.dataDir = dir / "data";
+        services.headless = true;
+        app::UseContentCaches(services);
+        Engine engine(std::move(engineOptions));
+        app::InstallPlatformServices(engine, services);
+        int scenesLoaded = 0;
+        engine.trace().AddSink([&](const TraceEvent& e) {
+            if (e.kind == "scene") ++scenesLoaded;
+        });
+        const auto start = Clock::now();
+        if (!engine.scenes().LoadNow(engine.content().buildOrder().front())) {
+            state.SkipWithError("the first scene failed to load");
+            break;
+        }
+        startMs = std::max(startMs, Ms(Clock::now() - start));
+        app::Hooks().setCareer(engine, true);
+        bool afterLoad = true;
+        for (int f = 0; f < static_cast<int>(120 / kDt) && !engine.quitRequested(); ++f) {
+            const int loadedBefore = scenesLoaded;
+            const auto t0 = Clock::now();
+            engine.Frame(kDt);
+            const double ms = Ms(Clock::now() - t0);
+            const bool loaded = scenesLoaded != loadedBefore;
+            if (loaded) worstLoadMs = std::max(worstLoadMs, ms);
+            else if (afterLoad) worstFirstMs = std::max(worstFirstMs, ms);
+            else if (ms > worstMs) worstMs = ms, worstAt = f;
+            afterLoad = loaded;
+        }
+    }
+    fs::remove_all(dir);
+    state.counters["start_ms"] = startMs;
+    state.counters["worst_load_ms"] = worstLoadMs;
+    state.counters["worst_scene_first_frame_ms"] = worstFirstMs;
+    state.counters["worst_frame_ms"] = worstMs;
+    state.counters["worst_at"] = worstAt;
+}
+BENCHMARK(BM_LaunchCareerFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Arcade 1-14, brave heart 1-7 and the zombie defence, with the second argument as above.
 void BM_ModeMissionFrames(benchmark::State& state) {

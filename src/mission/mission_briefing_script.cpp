@@ -1,6 +1,7 @@
 #include "mission/mission_briefing_script.h"
 
 #include "ads/_ads_manager.h"
+#include "arsenal/GunCatalogue.h"
 #include "core/StoredKeys.h"
 #include "core/mode_selection_script.h"
 #include "mission/UIManager.h"
@@ -38,10 +39,13 @@ void mission_briefing_script::Awake() {
 }
 
 // The mission's file and its people's animator graphs are read while the scene loads, so
-// the first frame, which puts the mission in, only builds it.
+// the first frame, which puts the mission in, only builds it; so is the gun catalogue, which
+// the rifle reads when play starts (the first time in a run: the tutorial after the splash).
+// Its errors, if any, are still reported where the rifle reads it.
 void mission_briefing_script::PrepareMission() const {
     Engine* engine = Engine::Current();
     if (!engine) return;
+    GunCatalogue::ForContent(engine->content().root());
     TemplateRef templ;
     if (InTutorial()) {
         templ = tutorialLevel ? tutorialLevel : TemplateNamed(kTutorialTemplate);
