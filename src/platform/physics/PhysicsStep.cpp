@@ -249,7 +249,8 @@ const std::unordered_map<const Rigidbody*, std::vector<BulletObject*>>& PhysicsW
 }
 
 void PhysicsWorld::Impl::Step(float dt) {
-    Prepare(/*forStep=*/true);
+    // Bullet takes no step (and boxes nothing) for a step of no length.
+    Prepare(/*forStep=*/!btFuzzyZero(dt));
     struct Moving {
         Rigidbody* rb;
         BulletObject* obj;
