@@ -28,9 +28,9 @@ void AddRunOptions(CLI::App& cmd, RunOptions& o, std::string& format, std::optio
     cmd.add_option("--trace", o.trace, "Trace file, - for standard output");
     cmd.add_option("--format", format, "Trace format")->check(CLI::IsMember({"text", "jsonl"}));
     cmd.add_option("--memory-mb", o.memoryMb, "Simulated total memory in MB")
-        ->check(WholeNumber(kMaxMemoryMb) & CLI::PositiveNumber);
+        ->check(WholeNumber(kMaxMemoryMb, 1));
     cmd.add_option("--free-memory-mb", o.freeMemoryMb, "Simulated available memory in MB (the ad rules read it)")
-        ->check(WholeNumber(kMaxMemoryMb) & CLI::PositiveNumber);
+        ->check(WholeNumber(kMaxMemoryMb, 1));
     cmd.add_flag("--offline", o.offline, "No network");
     cmd.add_option("--ads", o.ads, "Simulated ad network: fill=0..1,load=S,fail=0..1,play=S,viewer=watch|close|fail");
     cmd.add_option("--mission", o.mission, "Start straight in mission MODE:N (campaign, arcade, brave, zombie)");
@@ -179,7 +179,7 @@ int Main(int argc, char** argv) {
     bakeCmd->add_option("--out", bake.out, "Where to write them (default: where this build reads them)");
     bakeCmd->add_option("--mission", bake.missions, "Only these missions' tiles, MODE:N (default: every mission)");
     bakeCmd->add_option("--jobs", bake.jobs, "Missions played at once (default: the cores, at most 4)")
-        ->check(WholeNumber(64) & CLI::Range(1, 64));
+        ->check(WholeNumber(64, 1));
     bakeCmd->callback([&] { exitCode = BakeContent(bake, std::cout, std::cerr); });
 
     try {

@@ -24,11 +24,13 @@ bool IsPlainNumber(const std::string& text) {
     return end == text.c_str() + text.size();
 }
 
-CLI::Validator WholeNumber(std::uint64_t max) {
+CLI::Validator WholeNumber(std::uint64_t max, std::uint64_t min) {
     return CLI::Validator(
-        [max](std::string& text) {
-            return IsWholeNumber(text, max) ? std::string()
-                                            : "'" + text + "' is not a whole number from 0 to " + std::to_string(max);
+        [max, min](std::string& text) {
+            // Below `min` is the same number read as at most min - 1.
+            const bool inRange = IsWholeNumber(text, max) && (min == 0 || !IsWholeNumber(text, min - 1));
+            if (inRange) return std::string();
+            return "'" + text + "' is not a whole number from " + std::to_string(min) + " to " + std::to_string(max);
         },
         "WHOLE NUMBER");
 }

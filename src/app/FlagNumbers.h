@@ -15,8 +15,8 @@ bool IsWholeNumber(const std::string& text, std::uint64_t max);
 /// A decimal number with no blank before, inside or after it.
 bool IsPlainNumber(const std::string& text);
 
-/// The flag check for a whole number of at most `max`.
-CLI::Validator WholeNumber(std::uint64_t max);
+/// The flag check for a whole number from `min` to `max`; its message names that range.
+CLI::Validator WholeNumber(std::uint64_t max, std::uint64_t min = 0);
 /// The flag check for a plain number (its range is checked where it is used).
 CLI::Validator PlainNumber();
 

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -138,8 +139,18 @@ TEST_F(RunnerTest, TheCommandLineRefusesNumbersThatWouldHangOrMisleadTheRun) {
              {"run", "--seed", " 5"}, {"run", "--seed", "-1"}, {"run", "--seed", "18446744073709551616"},
              {"run", "--dt", " 0.1"}, {"run", "--for", " 1"}, {"run", "--memory-mb", "+512"},
              {"run", "--free-memory-mb", " 512"}, {"run", "--ads", "fill= 1"}, {"run", "--mission", "campaign: 3"},
-             {"play", "--headless", "--size", " 800x600"}, {"play", "--headless", "--size", "800x+600"}}) {
+             {"play", "--headless", "--size", " 800x600"}, {"play", "--headless", "--size", "800x+600"},
+             // No device has no memory.
+             {"run", "--memory-mb", "0"}, {"run", "--free-memory-mb", "0"}}) {
         EXPECT_EQ(main(args), kRunBadInput) << args[0] << " " << args[1] << " '" << args.back() << "'";
+    }
+    {
+        // The refusal names the range the flag takes.
+        std::ostringstream said;
+        std::streambuf* const console = std::cerr.rdbuf(said.rdbuf());
+        main({"run", "--memory-mb", "0"});
+        std::cerr.rdbuf(console);
+        EXPECT_NE(said.str().find("'0' is not a whole number from 1 to 1048576"), std::string::npos) << said.str();
     }
     EXPECT_FALSE(fs::exists(StoreFile(options.dataDir)));
     // The same numbers written plainly play.
