@@ -275,6 +275,16 @@ TEST_F(WalkerTest, ALoopingExitTimeCountsOnlyWhenAPassCrossesIt) {
     EXPECT_TRUE(a->IsInState("Shut")) << "fires when the next pass crosses 0.5";
 }
 
+TEST_F(WalkerTest, AnAnyStateExitTimeFiresWithNothingElseChanging) {
+    Animator* a = Actor("Alarm");
+    Advance(0.4f, 0.1f);
+    EXPECT_TRUE(a->IsInState("Quiet"));
+    Advance(0.2f, 0.1f);
+    EXPECT_TRUE(a->IsInState("Ringing"));
+    Advance(2.0f, 0.1f);
+    EXPECT_TRUE(a->IsInState("Ringing")) << "Any State does not re-enter the state it is in";
+}
+
 TEST_F(WalkerTest, StateChangesReachTheTraceOnlyWhenSwitchedOn) {
     TraceRecorder trace(engine.trace());
     Animator* a = Actor("Walker");
