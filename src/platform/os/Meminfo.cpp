@@ -33,6 +33,16 @@ std::optional<std::int64_t> ParseFigure(std::string_view text) {
 }  // namespace
 
 Meminfo Meminfo::Parse(std::string_view text) {
+    return Parse(text, [](std::string_view) { return true; });
+}
+
+Meminfo Meminfo::ParseAvailable(std::string_view text) {
+    return Parse(text, [](std::string_view key) {
+        return key == "MemAvailable" || key == "MemFree" || key == "Buffers" || key == "Cached";
+    });
+}
+
+Meminfo Meminfo::Parse(std::string_view text, bool (*wanted)(std::string_view key)) {
     Meminfo info;
     while (!text.empty()) {
         std::size_t eol = text.find('\n');
@@ -40,8 +50,10 @@ Meminfo Meminfo::Parse(std::string_view text) {
         text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
         std::size_t colon = line.find(':');
         if (colon == std::string_view::npos) continue;
-        std::string key(Trim(line.substr(0, colon)));
-        if (!key.empty() && !info.Has(key)) info.figures_[key] = ParseFigure(line.substr(colon + 1));
+        const std::string_view name = Trim(line.substr(0, colon));
+        if (name.empty() || !wanted(name)) continue;
+        std::string key(name);
+        if (!info.Has(key)) info.figures_[key] = ParseFigure(line.substr(colon + 1));
     }
     return info;
 }

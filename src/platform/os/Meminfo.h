@@ -16,6 +16,9 @@ class Meminfo {
 public:
     /// Parses the text of a meminfo file.
     static Meminfo Parse(std::string_view text);
+    /// Parses only the lines AvailableKb() reads: what a frame pays when the ad client
+    /// checks the free memory.
+    static Meminfo ParseAvailable(std::string_view text);
     /// Reads and parses a file; an absent or unreadable file gives no figures.
     static Meminfo Read(const std::filesystem::path& file);
 
@@ -26,6 +29,7 @@ public:
     std::int64_t AvailableKb() const;
 
 private:
+    static Meminfo Parse(std::string_view text, bool (*wanted)(std::string_view key));
     bool Has(const std::string& key) const { return figures_.count(key) != 0; }
     std::map<std::string, std::optional<std::int64_t>, std::less<>> figures_;  ///< nullopt: unreadable
 };

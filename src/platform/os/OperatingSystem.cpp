@@ -26,7 +26,8 @@ void Report(const std::string& message) {
 
 }  // namespace
 
-OperatingSystem::OperatingSystem(OsOptions options) : options_(std::move(options)) {}
+OperatingSystem::OperatingSystem(OsOptions options)
+    : options_(std::move(options)), meminfo_(std::make_unique<MeminfoSource>(options_.meminfoPath)) {}
 
 OperatingSystem* OperatingSystem::Get() {
     Engine* engine = Engine::Current();
@@ -40,7 +41,7 @@ int OperatingSystem::SystemMemorySizeMb() const {
 
 std::int64_t OperatingSystem::AvailableMemoryKb() const {
     if (options_.simulatedFreeMemoryMb > 0) return static_cast<std::int64_t>(options_.simulatedFreeMemoryMb) * 1024;
-    if (!frameAvailableKb_) frameAvailableKb_ = Meminfo::Read(options_.meminfoPath).AvailableKb();
+    if (!frameAvailableKb_) frameAvailableKb_ = meminfo_->AvailableKb();
     return *frameAvailableKb_;
 }
 

@@ -12,12 +12,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/os/MeminfoSource.h"
 #include "platform/os/NetworkReachability.h"
 #include "platform/os/OsOptions.h"
 #include "platform/os/OsPlatform.h"
@@ -38,7 +40,8 @@ public:
     int SystemMemorySizeMb() const;
     /// Memory available now, kB: the simulated figure when one is set, else read from the
     /// meminfo file; -1 when it cannot be read. The file is read once a frame: the ad client
-    /// asks several times before each request, and each read is a trip to the kernel.
+    /// asks several times before each request, and each read is a trip to the kernel (the
+    /// kernel's file is kept open, so that trip is a read alone).
     std::int64_t AvailableMemoryKb() const;
     /// Sets the simulated available memory, MB (> 0); 0 reads the meminfo file again.
     void SetSimulatedFreeMemoryMb(int mb) {
@@ -52,6 +55,7 @@ public:
     const std::filesystem::path& meminfoPath() const { return options_.meminfoPath; }
     void SetMeminfoPath(std::filesystem::path path) {
         options_.meminfoPath = std::move(path);
+        meminfo_ = std::make_unique<MeminfoSource>(options_.meminfoPath);
         frameAvailableKb_.reset();
     }
 
@@ -83,6 +87,7 @@ private:
     bool HasListener(ListenerId id) const;
 
     OsOptions options_;
+    std::unique_ptr<MeminfoSource> meminfo_;                ///< options_.meminfoPath, opened at start-up
     mutable std::optional<std::int64_t> frameAvailableKb_;  ///< this frame's meminfo figure
     ProcessLauncher launcher_;
     std::vector<std::pair<ListenerId, std::function<void()>>> lowMemoryListeners_;

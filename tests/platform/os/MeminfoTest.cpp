@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/os/Meminfo.h"
+#include "platform/os/MeminfoSource.h"
 #include "platform/os/OperatingSystem.h"
 #include "support/ScratchDir.h"
 
@@ -25,6 +26,10 @@ class MeminfoFiles : public ::testing::TestWithParam<MeminfoCase> {};
 
 TEST_P(MeminfoFiles, AvailableMemoryIsReadOrReportedAsUnknown) {
     EXPECT_EQ(Meminfo::Read(Fixture(GetParam().file)).AvailableKb(), GetParam().availableKb);
+    // The operating system's own read (only the lines it needs, into a kept buffer) agrees.
+    MeminfoSource source(Fixture(GetParam().file));
+    EXPECT_EQ(source.AvailableKb(), GetParam().availableKb);
+    EXPECT_EQ(source.AvailableKb(), GetParam().availableKb);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, MeminfoFiles, ::testing::Values(
@@ -54,6 +59,14 @@ TEST(Meminfo, AFileLongerThanOneReadIsReadToItsEnd) {
         out << "MemAvailable:  777 kB\n";
     }
     EXPECT_EQ(Meminfo::Read(dir / "meminfo").AvailableKb(), 777);
+    EXPECT_EQ(MeminfoSource(dir / "meminfo").AvailableKb(), 777);
+}
+
+TEST(OperatingSystemMemory, TheKernelsFileKeptOpenGivesAFreshFigureOnEveryRead) {
+    if (!std::filesystem::exists("/proc/meminfo")) GTEST_SKIP() << "no /proc/meminfo here";
+    MeminfoSource kernel;
+    EXPECT_GT(kernel.AvailableKb(), 0);
+    EXPECT_GT(kernel.AvailableKb(), 0);  // read again from its start, not at its end
 }
 
 TEST(OperatingSystemMemory, TheFigureIsReadAgainEachFrameAndWhenItsSourceChanges) {
