@@ -25,6 +25,11 @@ constexpr float kMinMass = 1e-4f;
 
 bool SameScale(const Vector3& a, const Vector3& b) { return glm::all(glm::lessThan(glm::abs(a - b), Vector3(1e-6f))); }
 
+// Marks the broadphase entry of a collider with no body above it. Two such never make a
+// pair (no body on either side), so the pair filter needs no more than this bit; the
+// default group stays, so nothing else Bullet decides by groups changes.
+constexpr int kBodilessGroup = 1 << 10;
+
 // How many colliders ahead the walk before a step or query asks for memory.
 constexpr std::size_t kFetchAhead = 8;
 // A collider with the few fields of its kind (a box's size, a capsule's radius and height).
@@ -61,6 +66,9 @@ bool PhysicsWorld::Impl::Live(const Collider* c) const {
 }
 
 bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* pa, btBroadphaseProxy* pb) const {
+    // Walking actors' colliders have no body and meet each other every step: turned
+    // away on their broadphase entries alone, before reaching either object.
+    if (pa->m_collisionFilterGroup & pb->m_collisionFilterGroup & kBodilessGroup) return false;
     const BulletObject* a = ObjectOf(static_cast<const btCollisionObject*>(pa->m_clientObject));
     const BulletObject* b = ObjectOf(static_cast<const btCollisionObject*>(pb->m_clientObject));
     if (!a || !b) return false;
@@ -447,7 +455,8 @@ void PhysicsWorld::Impl::AddToWorld(BulletObject& obj) {
         // The world hands every new body its own gravity; ours is set per step.
         if (obj.kinematic) body->setGravity(btVector3(0, 0, 0));
     } else {
-        world.addCollisionObject(o);
+        const int bodiless = obj.owner ? 0 : kBodilessGroup;
+        world.addCollisionObject(o, btBroadphaseProxy::DefaultFilter | bodiless, btBroadphaseProxy::AllFilter);
     }
 }
 
