@@ -7,7 +7,8 @@
 #
 # Environment: BUILD (our Release build, default ./build-rel), PEER_DIR (the peer's
 # project), CPU (the core to pin to, default 0), FRAMES (default 3000), BEFORE (another
-# street_bench, e.g. an older build's copy: its bare frame joins each round and the table).
+# street_bench, e.g. an older build's copy: its bare frame and its frame with logic join each
+# round and the table).
 # The general engine's headless build is a benchmark-only tool: installed here, from
 # Debian, when it is missing.
 set -euo pipefail
@@ -44,8 +45,10 @@ for r in $(seq 1 "$rounds"); do
       awk -F, -v n="$n" '/^"BM_StreetBare/ {print n, $3 > "/dev/stderr"} /^"BM_StreetWithLogic/ {print n, $3}' \
         >>"$work/logic" 2>>"$work/bare"
     if [ -n "${BEFORE:-}" ]; then
-      taskset -c "$cpu" "$BEFORE" --benchmark_filter="BM_StreetBare/$n/" --benchmark_format=csv \
-          --benchmark_min_warmup_time=0 2>/dev/null | awk -F, -v n="$n" '/^"BM_StreetBare/ {print n, $3}' >>"$work/before"
+      taskset -c "$cpu" "$BEFORE" --benchmark_filter="BM_Street(Bare|WithLogic)/$n/" --benchmark_format=csv \
+          --benchmark_min_warmup_time=0 2>/dev/null |
+        awk -F, -v n="$n" '/^"BM_StreetBare/ {print n, $3 > "/dev/stderr"} /^"BM_StreetWithLogic/ {print n, $3}' \
+          >>"$work/before-logic" 2>>"$work/before"
     fi
     LC_ALL=C.UTF-8 taskset -c "$cpu" godot3-server --fixed-fps 60 --path "$work/peer" -- --agents="$n" --frames="$frames" 2>/dev/null |
       sed -n 's/.*agents=\([0-9]*\).*us_per_frame=\([0-9.]*\).*/\1 \2/p' >>"$work/peer.txt"
@@ -63,10 +66,12 @@ for n in "${counts[@]}"; do
     'BEGIN {printf "%6d %9.1f us %11.1f us %9.1f us %11.2fx %13.2fx\n", n, b, l, p, p/b, p/l}'
 done
 if [ -n "${BEFORE:-}" ]; then
-  printf '\n%6s %14s %12s %10s\n' N "before (bare)" "now (bare)" speed-up
+  printf '\n%6s %14s %12s %10s %16s %14s %10s\n' N "before (bare)" "now (bare)" speed-up "before (logic)" "now (logic)" speed-up
   for n in "${counts[@]}"; do
     b=$(awk -v n="$n" '$1==n {print $2}' "$work/before" | median)
-    awk -v n="$n" -v b="$b" -v a="${bare[$n]}" 'BEGIN {printf "%6d %11.1f us %9.1f us %9.2fx\n", n, b, a, b/a}'
+    bl=$(awk -v n="$n" '$1==n {print $2}' "$work/before-logic" | median)
+    awk -v n="$n" -v b="$b" -v a="${bare[$n]}" -v bl="$bl" -v al="${logic[$n]}" \
+      'BEGIN {printf "%6d %11.1f us %9.1f us %9.2fx %13.1f us %11.1f us %9.2fx\n", n, b, a, b/a, bl, al, bl/al}'
   done
 fi
 awk -v b1="${bare[40]}" -v b2="${bare[1000]}" -v l1="${logic[40]}" -v l2="${logic[1000]}" -v p1="${peerus[40]}" -v p2="${peerus[1000]}" \

@@ -23,8 +23,6 @@ struct BulletObject {
     std::unique_ptr<btCollisionShape> shape;    // the compound (bodies) or the one shape
     std::vector<std::unique_ptr<btCollisionShape>> childShapes;
     std::vector<Collider*> colliders;           // the one collider, or compound child i
-    std::vector<ColliderGeometry> geometries;   // shape each collider was built from
-    std::vector<Vector3> scales;                // lossy scale each was built with
     Rigidbody* owner = nullptr;   // the body these colliders move with, if any
     bool isBody = false;          // this is owner's simulated body
     bool trigger = false;

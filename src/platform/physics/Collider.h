@@ -53,6 +53,13 @@ private:
     std::uint64_t poseSignature_ = 0;  // pose chain seen at the last sync (to its body, if any)
     std::uint64_t structureSignature_ = 0;  // parent chain when bound (reparenting rebinds)
     Rigidbody* owner_ = nullptr;       // the body it was bound to, if any
+    // What its Bullet shape was last built from, kept here beside the fields it is
+    // compared with, so that the check before each step and query reads only the
+    // collider and its transforms.
+    ColliderGeometry builtGeometry_;
+    Vector3 builtScale_{1, 1, 1};      // lossy scale the shape was built at
+    bool built_ = false;               // its shape exists (false until its body is rebuilt)
+    bool builtTrigger_ = false;        // bound as a trigger (a body's child is always solid)
     std::size_t listIndex_ = 0;        // its place in the world's list of colliders
     std::uint64_t listenersRound_ = 0; // the delivery round `listeners_` was worked out in
     std::uint8_t listeners_ = 0;       // contact callbacks defined on the objects it speaks for

@@ -25,6 +25,24 @@ constexpr float kMinMass = 1e-4f;
 
 bool SameScale(const Vector3& a, const Vector3& b) { return glm::all(glm::lessThan(glm::abs(a - b), Vector3(1e-6f))); }
 
+// Marks the broadphase entry of a collider with no body above it. Two such never make a
+// pair (no body on either side), so the pair filter needs no more than this bit; the
+// default group stays, so nothing else Bullet decides by groups changes.
+constexpr int kBodilessGroup = 1 << 10;
+
+// How many colliders ahead the walk before a step or query asks for memory.
+constexpr std::size_t kFetchAhead = 8;
+// A collider with the few fields of its kind (a box's size, a capsule's radius and height).
+constexpr std::size_t kColliderBytes = sizeof(Collider) + 16;
+// The front of a Bullet object: its poses, its broadphase entry, its shape and whether it is awake.
+constexpr std::size_t kPoseBytes = 256;
+
+// Asks for the cache lines of an object without waiting for them.
+void Prefetch(const void* object, std::size_t size) {
+    const auto* p = static_cast<const char*>(object);
+    for (std::size_t at = 0; at < size; at += 64) __builtin_prefetch(p + at);
+}
+
 // The compound's child pose: the collider's shape pose in its body's frame.
 btTransform ChildPose(const Collider* c, const btTransform& bodyPose) { return bodyPose.inverse() * ShapePose(c); }
 
@@ -48,6 +66,9 @@ bool PhysicsWorld::Impl::Live(const Collider* c) const {
 }
 
 bool PhysicsWorld::Impl::PairFilter::needBroadphaseCollision(btBroadphaseProxy* pa, btBroadphaseProxy* pb) const {
+    // Walking actors' colliders have no body and meet each other every step: turned
+    // away on their broadphase entries alone, before reaching either object.
+    if (pa->m_collisionFilterGroup & pb->m_collisionFilterGroup & kBodilessGroup) return false;
     const BulletObject* a = ObjectOf(static_cast<const btCollisionObject*>(pa->m_clientObject));
     const BulletObject* b = ObjectOf(static_cast<const btCollisionObject*>(pb->m_clientObject));
     if (!a || !b) return false;
@@ -176,6 +197,7 @@ void PhysicsWorld::Impl::Unbind(Collider* c) {
     c->object_ = nullptr;
     c->childIndex_ = -1;
     c->owner_ = nullptr;
+    c->built_ = false;
 }
 
 void PhysicsWorld::Impl::BindSingle(Collider* c, Rigidbody* rb) {
@@ -183,9 +205,11 @@ void PhysicsWorld::Impl::BindSingle(Collider* c, Rigidbody* rb) {
     obj->owner = rb;
     obj->trigger = c->isTrigger;
     obj->colliders = {c};
-    obj->geometries = {c->Geometry()};
-    obj->scales = {c->transform()->lossyScale()};
-    obj->shape = MakeShape(obj->geometries[0], obj->scales[0]);
+    c->builtGeometry_ = c->Geometry();
+    c->builtScale_ = c->transform()->lossyScale();
+    c->built_ = true;
+    c->builtTrigger_ = obj->trigger;
+    obj->shape = MakeShape(c->builtGeometry_, c->builtScale_);
     obj->object = std::make_unique<btCollisionObject>();
     btCollisionObject* o = obj->object.get();
     o->setCollisionShape(obj->shape.get());
@@ -234,13 +258,13 @@ void PhysicsWorld::Impl::RebuildBody(Rigidbody* rb) {
     auto compound = std::make_unique<btCompoundShape>(/*enableDynamicAabbTree=*/true,
                                                       static_cast<int>(obj.colliders.size()));
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
-    obj.geometries.clear();
-    obj.scales.clear();
     for (std::size_t i = 0; i < obj.colliders.size(); ++i) {
         Collider* c = obj.colliders[i];
-        obj.geometries.push_back(c->Geometry());
-        obj.scales.push_back(c->transform()->lossyScale());
-        shapes.push_back(MakeShape(obj.geometries.back(), obj.scales.back()));
+        c->builtGeometry_ = c->Geometry();
+        c->builtScale_ = c->transform()->lossyScale();
+        c->built_ = true;
+        c->builtTrigger_ = false;
+        shapes.push_back(MakeShape(c->builtGeometry_, c->builtScale_));
         compound->addChildShape(ChildPose(c, pose), shapes.back().get());
         c->object_ = &obj;
         c->childIndex_ = static_cast<int>(i);
@@ -298,6 +322,8 @@ void PhysicsWorld::Impl::Bind() {
                 c->object_ = slot.get();
                 c->childIndex_ = static_cast<int>(slot->colliders.size()) - 1;  // until the rebuild
                 c->owner_ = rb;
+                c->built_ = false;
+                c->builtTrigger_ = false;
                 dirtyBodies.insert(rb->serial_);
             } else {
                 BindSingle(c, rb);
@@ -312,44 +338,66 @@ void PhysicsWorld::Impl::Bind() {
 
 // One walk up each collider's transforms finds what changed since it was bound: its
 // place in the hierarchy or its kind (rebind), its shape or scale (rebuild), or only
-// its pose, which is brought into Bullet here.
+// its pose, which is brought into Bullet here. An unmoved collider costs a look at
+// itself and its transforms: what it was built from is kept on it, and its Bullet
+// object is reached only when it moved.
 void PhysicsWorld::Impl::SyncColliders(bool forStep) {
-    for (Collider* c : colliderList) {
-        const std::uint64_t serial = c->serial_;
-        BulletObject* obj = c->object_;
-        if (!obj) {
-            pendingColliders.insert(serial);
+    // The colliders lie all over memory and the walk goes from one to its transform to
+    // the next: ask for the ones a few places ahead before they are needed, so that their
+    // loads overlap instead of following one another.
+    const std::size_t count = colliderList.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k + kFetchAhead < count) Prefetch(colliderList[k + kFetchAhead], kColliderBytes);
+        if (k + kFetchAhead / 2 < count) {
+            const Collider* soon = colliderList[k + kFetchAhead / 2];
+            Prefetch(soon->transform(), sizeof(Transform));
+            if (soon->object_) Prefetch(soon->object_, sizeof(BulletObject));
+        }
+        // The next but one, should it have moved: where its pose goes and what it hangs from.
+        if (k + 2 < count) {
+            const Collider* next = colliderList[k + 2];
+            if (next->object_ && next->object_->object) Prefetch(next->object_->object.get(), kPoseBytes);
+            if (const Transform* up = next->transform()->parent()) Prefetch(up, sizeof(Transform));
+        }
+        Collider* c = colliderList[k];
+        if (!c->object_) {
+            pendingColliders.insert(c->serial_);
             continue;
         }
         const bool single = c->childIndex_ < 0;
-        Rigidbody* rb = single ? nullptr : obj->owner;
+        Rigidbody* rb = single ? nullptr : c->owner_;
         const Transform* t = c->transform();
         const ChainSignatures sig = Signatures(t, rb ? rb->transform() : nullptr);
         // A compound child is always solid; a single is what its flag was when bound.
-        if (sig.structure != c->structureSignature_ || c->isTrigger != (single && obj->trigger)) {
-            pendingColliders.insert(serial);
+        if (sig.structure != c->structureSignature_ || c->isTrigger != c->builtTrigger_) {
+            pendingColliders.insert(c->serial_);
             continue;
         }
-        const std::size_t i = single ? 0 : static_cast<std::size_t>(c->childIndex_);
-        if (i >= obj->geometries.size() || (rb && dirtyBodies.count(rb->serial_))) continue;  // rebuilt anyway
+        if (!c->built_ || (rb && !dirtyBodies.empty() && dirtyBodies.count(rb->serial_))) continue;  // rebuilt anyway
         const bool moved = sig.pose != c->poseSignature_;
         // Scale lives in the transforms: look at it only when the pose chain moved.
-        if (!(c->Geometry() == obj->geometries[i]) || (moved && !SameScale(t->lossyScale(), obj->scales[i]))) {
-            if (single) pendingColliders.insert(serial);
+        if (!(c->Geometry() == c->builtGeometry_) || (moved && !SameScale(t->lossyScale(), c->builtScale_))) {
+            if (single) pendingColliders.insert(c->serial_);
             else dirtyBodies.insert(rb->serial_);
             continue;
         }
-        if (!moved) continue;
-        c->poseSignature_ = sig.pose;
-        if (single) {
-            obj->object->setWorldTransform(ShapePose(c));
-            obj->object->setInterpolationWorldTransform(obj->object->getWorldTransform());
-            if (!forStep || !obj->object->isActive()) world.updateSingleAabb(obj->object.get());
-        } else {
-            auto* compound = static_cast<btCompoundShape*>(obj->shape.get());
-            compound->updateChildTransform(static_cast<int>(i), ChildPose(c, BodyPose(rb)), true);
-            obj->aabbDirty = true;
-        }
+        if (moved) Place(c, rb, sig.pose, forStep);
+    }
+}
+
+// Brings a moved collider's pose into Bullet: a single's own object, or its child in
+// its body's compound.
+void PhysicsWorld::Impl::Place(Collider* c, Rigidbody* rb, std::uint64_t pose, bool forStep) {
+    BulletObject* obj = c->object_;
+    c->poseSignature_ = pose;
+    if (!rb) {
+        obj->object->setWorldTransform(ShapePose(c));
+        obj->object->setInterpolationWorldTransform(obj->object->getWorldTransform());
+        if (!forStep || !obj->object->isActive()) world.updateSingleAabb(obj->object.get());
+    } else {
+        auto* compound = static_cast<btCompoundShape*>(obj->shape.get());
+        compound->updateChildTransform(c->childIndex_, ChildPose(c, BodyPose(rb)), true);
+        obj->aabbDirty = true;
     }
 }
 
@@ -407,7 +455,8 @@ void PhysicsWorld::Impl::AddToWorld(BulletObject& obj) {
         // The world hands every new body its own gravity; ours is set per step.
         if (obj.kinematic) body->setGravity(btVector3(0, 0, 0));
     } else {
-        world.addCollisionObject(o);
+        const int bodiless = obj.owner ? 0 : kBodilessGroup;
+        world.addCollisionObject(o, btBroadphaseProxy::DefaultFilter | bodiless, btBroadphaseProxy::AllFilter);
     }
 }
 
