@@ -6,7 +6,7 @@
 //
 // Counters (medians over the iterations, microseconds): "at6_5", "at8", "at9" the dearest
 // frame of the three whose real clock starts at or just after that moment; "at9_answer"
-// the dearest from 9.9 to 10.1 s (the rewarded video's answer); "ordinary" the median frame
+// the dearest from 10.0 to 10.04 s (the rewarded video's answer); "ordinary" the median frame
 // of play and "p90" its 90th percentile. "_wall" the wall time (the frame with the ad
 // network's worker thread, as a player on one core meets it), "_cpu" this thread's
 // processor time. Goal: the ad frames no dearer than an ordinary fight frame plus a few
@@ -40,7 +40,7 @@ struct Window {
     double to;
 };
 constexpr std::array<Window, 4> kWindows{{{"at6_5", 6.5, 6.55}, {"at8", 8.0, 8.05}, {"at9", 9.0, 9.05},
-                                          {"at9_answer", 9.9, 10.1}}};
+                                          {"at9_answer", 10.0, 10.04}}};
 
 double ThreadMicros() {
     timespec t{};

@@ -40,8 +40,8 @@ public:
     int SystemMemorySizeMb() const;
     /// Memory available now, kB: the simulated figure when one is set, else read from the
     /// meminfo file; -1 when it cannot be read. The file is read once a frame: the ad client
-    /// asks several times before each request, and each read is a trip to the kernel (the
-    /// kernel's file is kept open, so that trip is a read alone).
+    /// asks several times before each request. The kernel's own file is read ahead by a
+    /// helper thread (MeminfoSource), so the frame is given its latest reading.
     std::int64_t AvailableMemoryKb() const;
     /// Sets the simulated available memory, MB (> 0); 0 reads the meminfo file again.
     void SetSimulatedFreeMemoryMb(int mb) {

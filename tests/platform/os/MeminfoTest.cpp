@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/engine/Engine.h"
 #include "platform/os/Meminfo.h"
@@ -62,11 +64,13 @@ TEST(Meminfo, AFileLongerThanOneReadIsReadToItsEnd) {
     EXPECT_EQ(MeminfoSource(dir / "meminfo").AvailableKb(), 777);
 }
 
-TEST(OperatingSystemMemory, TheKernelsFileKeptOpenGivesAFreshFigureOnEveryRead) {
+TEST(OperatingSystemMemory, TheKernelsFigureIsReadyFromTheStartAndStaysReadable) {
     if (!std::filesystem::exists("/proc/meminfo")) GTEST_SKIP() << "no /proc/meminfo here";
     MeminfoSource kernel;
+    EXPECT_GT(kernel.AvailableKb(), 0);  // read before anyone asks
+    // The helper reads the kept file again from its start, not at its end.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
     EXPECT_GT(kernel.AvailableKb(), 0);
-    EXPECT_GT(kernel.AvailableKb(), 0);  // read again from its start, not at its end
 }
 
 TEST(OperatingSystemMemory, TheFigureIsReadAgainEachFrameAndWhenItsSourceChanges) {
