@@ -14,6 +14,7 @@
 #include "levels/FailDueToInnocentKill.h"
 #include "mission/UIManager.h"
 #include "mission/mission_initial_work.h"
+#include "platform/adsdk/AdNetwork.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -115,6 +116,11 @@ void AutoPlayer::OnDestroy() {
 }
 
 void AutoPlayer::Update() {
+    if (const AdNetwork* ads = AdNetwork::Get(); ads && ads->FullScreenAdOnScreen()) {
+        ReleaseFire();
+        briefingSince_ = -1;  // the briefing behind the ad has not been read yet
+        return;
+    }
     const std::string& scene = Scenes().activeSceneName();
     if (scene != scene_) EnterScene(scene);
 

@@ -27,6 +27,9 @@
 // It reads the scene as a player sees it (what is shown, where the targets stand, whether
 // they still move) and never calls game code to win.
 //
+// While a full-screen ad covers the game it touches nothing, as a person could not; a
+// briefing behind the ad is read once the ad has gone.
+//
 // Lines it says: the scene entered, the mission started, each press of fire (a rifle that
 // is not ready yet takes the press without a shot), each hit and kill,
 // the result and, for a loss, why it came; the coins banked, Next and Restart.

@@ -1,6 +1,7 @@
 // Rewarded videos through the runner: the complete panel's double reward on the rifle range.
 #include <gtest/gtest.h>
 
+#include "app/AutoPlayer.h"
 #include "scenarios/FlowRun.h"
 #include "scenarios/MissionFlow.h"
 
@@ -68,6 +69,31 @@ TEST(AdFlowTest, BadAdSettingsAreAClearError) {
         EXPECT_EQ(run.Play(""), app::kRunBadInput) << bad;
         EXPECT_NE(run.errors().find("--ads"), std::string::npos) << run.errors();
     }
+}
+
+
+TEST(AdFlowTest, TheAutomaticPlayerWaitsOutTheInterstitialOfARestartBeforeReadingTheBriefing) {
+    // Restart on the pause panel shows the interstitial pre-loaded at start-up; the mission
+    // loads behind it. Nothing of the game can be touched until the ad has gone.
+    FlowRun run;
+    run.options.mission = "campaign:10";
+    const std::string script = StartAfter(1) +
+                               "wait 12\n"  // past the interstitial's load at start-up
+                               "tap HUD/ControllerPanel/PauseBtn\n"
+                               "wait 1\n"
+                               "tap HUD/PausePanel/Restart\n"
+                               "until ad kind=interstitial action=show within 5\n"
+                               "auto on\n"
+                               "until result within 90\n";
+    ASSERT_EQ(run.Play(script), app::kRunOk) << run.errors() << run.Dump();
+    const int shown = run.IndexOf("ad", {{"kind", "interstitial"}, {"action", "show"}});
+    const int closed = run.IndexOf("ad", {{"kind", "interstitial"}, {"action", "close"}}, shown);
+    ASSERT_GE(closed, 0) << run.Dump();
+    const int start = run.IndexOf("click", {{"path", "HUD/BriefingPanel/StartBtn"}}, shown);
+    ASSERT_GT(start, closed) << "the briefing's start was pressed under the ad\n" << run.Dump();
+    EXPECT_GE(RealOf(run.trace()[start]) - RealOf(run.trace()[closed]), AutoPlayer::kReadSeconds - 0.05)
+        << "the briefing is read once the ad has gone";
+    EXPECT_GT(run.IndexOf("press", {{"path", kFireButton}}, shown), closed) << "no shot under the ad";
 }
 
 }  // namespace

@@ -127,6 +127,12 @@ bool AdNetwork::IsLoaded(AdId id) const {
     return it != ads_.end() && it->second.state == State::Loaded;
 }
 
+bool AdNetwork::FullScreenAdOnScreen() const {
+    for (const auto& [id, ad] : ads_)
+        if (ad.state == State::Showing) return true;
+    return false;
+}
+
 bool AdNetwork::Show(AdId id, int code) {
     const auto it = ads_.find(id);
     if (it == ads_.end() || it->second.state != State::Loaded) return false;

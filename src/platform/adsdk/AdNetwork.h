@@ -102,6 +102,8 @@ public:
     /// without the publisher prefix fails to load.
     AdId Load(AdFormat format, const std::string& unitId, FullScreenAdEvents events, const std::string& unitName = {});
     bool IsLoaded(AdId id) const;
+    /// A full-screen ad is on the screen: shown and not yet closed, failed or destroyed.
+    bool FullScreenAdOnScreen() const;
     /// Shows a loaded ad; `code` tags its trace events. False (nothing shown) when not loaded.
     bool Show(AdId id, int code = 0);
     /// Forgets an ad; none of its answers still on the way reaches its owner.
