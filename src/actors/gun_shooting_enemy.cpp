@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mission/GameStat.h"
 #include "platform/object/GameObject.h"
 #include "platform/object/Math.h"
 #include "platform/object/World.h"
@@ -51,8 +52,17 @@ void gun_shooting_enemy::WarmUp() {
 // A rifleman without a health component cannot be killed and so keeps firing.
 bool gun_shooting_enemy::ActorAlive() const { return !health_ || health_->hp > 0; }
 
+// The fight is over once the mission is lost (the halt that freezes everyone where he
+// stands comes only seconds later), and a frozen actor (his animator stopped) holds his
+// fire until he is let go again: either way no shot leaves his muzzle, forced or not.
+bool gun_shooting_enemy::HoldsFire() const {
+    if (GameStat::instance && GameStat::instance->flag_fail) return true;
+    return anim_ && !anim_->IsEnabled();
+}
+
 void gun_shooting_enemy::shoot() {
     Recycle();
+    if (HoldsFire()) return;
     if (anim_ && anim_->CurrentStateName() == kShootingState) FireOne();
     if (shoot_exception_bcoz_of_zarek) FireOne();
 }

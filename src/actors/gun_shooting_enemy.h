@@ -3,7 +3,8 @@
 // after it first runs, every 0.4 seconds it fires one projectile from its muzzle while its
 // animator is in the "shooting_standing" state (and one more when the designer forced
 // firing whatever the animation), each at a random angle within the spread bounds. It
-// stops firing once its actor is dead, and a deactivated rifleman never fires again.
+// stops firing once its actor is dead, holds its fire from the loss of the mission on and
+// while its actor is frozen, and a deactivated rifleman never fires again.
 //
 // Each projectile's flight ends after a moment, so a long fight does not leave a cloud of
 // them behind. Building a projectile costs a fight frame dearly (the very first copy most),
@@ -59,6 +60,7 @@ public:
 private:
     void FireOne();
     bool ActorAlive() const;
+    bool HoldsFire() const;
     /// A projectile at the muzzle with `rotation`: one off the rack while there is one.
     GameObject* Shot(const Quaternion& rotation);
     /// Puts the projectiles whose flight is over back on the rack.

@@ -76,7 +76,16 @@ TEST_P(CampaignTemplateTest, LoadsWithTheBriefingPointsFirst) {
     EXPECT_EQ(root->GetChild(1)->gameObject()->name(), "CameraTarget");
     EXPECT_EQ(root->GetChild(mission_briefing_script::kPlayerStartChild)->gameObject()->name(), "PlayerStartPoint");
     EXPECT_EQ(mission->GetComponents<LevelData>().size(), 1u);
-    EXPECT_EQ(mission->GetComponents<mission_initial_work>().size(), 1u);
+    ASSERT_EQ(mission->GetComponents<mission_initial_work>().size(), 1u);
+
+    // The briefing camera settles a few metres off its target, looking at it: the point
+    // stands by one of the men to kill (or where a runner comes into view), so the briefing
+    // ends on him, not on a bare street or a wall.
+    const Vector3 aim = root->GetChild(1)->position();
+    float nearest = 1e9f;
+    for (const Ref<GameObject>& target : mission->GetComponent<mission_initial_work>()->humans)
+        if (target) nearest = std::min(nearest, glm::length(target->transform()->position() - aim));
+    EXPECT_LT(nearest, 6.0f) << "the briefing ends this far from the nearest target";
 }
 
 TEST_P(CampaignTemplateTest, CarriesItsBriefingAndTargetCount) {

@@ -149,6 +149,54 @@ TEST_F(ContinuousDrainTest, TheGunFlashesForAFifthOfASecondEverySecondWithATrace
 }
 
 // A marksman whose duel drains the player in ticks, and a hostage whose time ticks away.
+// The square's last vulture with his rifle spraying tracers at the player, as on the
+// campaign's city square.
+const char* kLastRifleman = R"Y(
+name: Level
+children:
+  - name: Criminal
+    tag: Criminal
+    components:
+      - Animator: {}
+      - DamageManager: {}
+      - gun_shooting_enemy: { bullet: rifleman_tracer, bullet_pos: /Level/Criminal/Gun, shoot_exception_bcoz_of_zarek: true }
+    children:
+      - name: Gun
+        children:
+          - name: Flash
+            active: false
+  - name: Script
+    components:
+      - Level9Work: { FailFlag: true, enemyGuns: [/Level/Criminal/Gun], bullet: enemy_tracer }
+)Y";
+
+class LastStandLossTest : public FightFixture {
+protected:
+    std::size_t RifleTracersFlying() {
+        std::size_t n = 0;
+        CurrentWorld().ForEachObject([&](GameObject* go) {
+            if (go->name() == "rifleman_tracer(Clone)" && go->activeInHierarchy()) ++n;
+        });
+        return n;
+    }
+};
+
+// The mission is lost when the player's health runs out; that ends the fight there and then:
+// the rifleman's tracers in the air finish their flight and no new one leaves his muzzle
+// (not only once the halt freezes him, seconds later, behind the fail panel).
+TEST_F(LastStandLossTest, TheRiflemansFireStopsWithTheLoss) {
+    Mission(2);
+    ASSERT_TRUE(Load(kLastRifleman));
+    SetTargets(1);
+    for (int frames = 0; Lost() == 0 && frames < 700; ++frames) Frames(1);
+    ASSERT_EQ(Lost(), 1u);
+    EXPECT_GT(RifleTracersFlying(), 0u) << "he was firing up to the loss";
+    Advance(2.1f);
+    EXPECT_EQ(RifleTracersFlying(), 0u) << "those in the air have landed";
+    Advance(3.0f);
+    EXPECT_EQ(RifleTracersFlying(), 0u) << "and none followed";
+}
+
 class TickedDrainTest : public FightFixture {
 protected:
     void SetUp() override { Mission(1); }
