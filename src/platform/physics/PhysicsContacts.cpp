@@ -28,18 +28,12 @@ struct RawPoint {
     float distance;
 };
 
-struct Contact {
-    Collider* a = nullptr;  // lower serial
-    Collider* b = nullptr;
-    float nearest = 1e30f;
-    std::vector<RawPoint> points;  // as seen with `a` as Bullet's body A
-};
-
 enum class TriggerKind { Enter, Stay, Exit };
 
 struct TriggerEvent {
     TriggerKind kind;
-    Ref<Collider> a, b;
+    std::uint32_t pair;  // in the step's pairs touching now, or in its exits
+    bool exit;
 };
 
 struct CollisionEvent {
@@ -60,9 +54,6 @@ void CallTrigger(TriggerKind kind, Collider* self, Collider* other) {
         }
     });
 }
-
-const PairKey& KeyOf(const PairKey& k) { return k; }
-template <class V> const PairKey& KeyOf(const std::pair<PairKey, V>& p) { return p.first; }
 
 Collision Describe(Collider* self, Collider* other, const std::vector<RawPoint>& points, bool selfIsA,
                    const Vector3& relativeVelocity) {
@@ -87,37 +78,73 @@ Collision Describe(Collider* self, Collider* other, const std::vector<RawPoint>&
 
 }  // namespace
 
-namespace {
-
-/// One contact point Bullet keeps, with its collider pair (lower serial first).
-struct PointOf {
+/// A collider pair touching now as one manifold shows it (or one point of a manifold
+/// whose points stand for different children, or a pair known only from a sweep).
+struct PhysicsWorld::Impl::Touch {
     PairKey key;
-    Collider* a;
+    Collider* a;  // lower serial
     Collider* b;
-    RawPoint raw;
+    float nearest;
+    int manifold;         // -1: passed through during the step, no points
+    int from, to;         // its points in the manifold
+    bool swapped;         // `a` is Bullet's body B
+    std::uint32_t order;  // Bullet's order, kept within a pair
 };
 
-/// The points of `key` in `points` (sorted by key, in Bullet's order within a pair).
-std::vector<RawPoint> PointsOf(const std::vector<PointOf>& points, std::size_t from, std::size_t to) {
-    std::vector<RawPoint> out;
-    out.reserve(to - from);
-    for (std::size_t i = from; i < to; ++i) out.push_back(points[i].raw);
-    return out;
+/// What a step works with, kept from one step to the next so that a settled crowd costs
+/// no allocation. A step takes it for itself while it runs (a step inside a callback
+/// would find it empty and make its own).
+struct PhysicsWorld::Impl::ContactScratch {
+    std::vector<Touch> touches;
+    std::vector<TriggerEvent> triggers;
+    std::vector<CollisionEvent> collisions;
+    std::vector<std::pair<PairKey, TriggerPair>> next, exits;  // the pairs the trigger events are about
+    std::vector<PairKey> nextCollisions;
+};
+
+namespace {
+
+using Touch = PhysicsWorld::Impl::Touch;
+using Scratch = PhysicsWorld::Impl::ContactScratch;
+
+thread_local Scratch spare;
+
+struct ByPair {
+    bool operator()(const Touch& x, const Touch& y) const { return x.key < y.key || (x.key == y.key && x.order < y.order); }
+};
+
+bool SameChildren(const btPersistentManifold* manifold, int count) {
+    const btManifoldPoint& first = manifold->getContactPoint(0);
+    for (int i = 1; i < count; ++i) {
+        const btManifoldPoint& pt = manifold->getContactPoint(i);
+        if (pt.m_index0 != first.m_index0 || pt.m_index1 != first.m_index1) return false;
+    }
+    return true;
 }
 
-template <class Pairs> auto FindPair(Pairs& pairs, const PairKey& key) {
-    auto it = std::lower_bound(pairs.begin(), pairs.end(), key,
-                               [](const auto& p, const PairKey& k) { return KeyOf(p) < k; });
-    return it != pairs.end() && KeyOf(*it) == key ? it : pairs.end();
+/// The points of one pair's run of touches, seen with `a` as Bullet's body A, in
+/// Bullet's order.
+std::vector<RawPoint> PointsOf(const btCollisionDispatcher& dispatcher, const Touch* first, const Touch* last) {
+    std::vector<RawPoint> out;
+    for (const Touch* t = first; t != last; ++t) {
+        if (t->manifold < 0) continue;
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(t->manifold);
+        for (int i = t->from; i < t->to; ++i) {
+            const btManifoldPoint& pt = manifold->getContactPoint(i);
+            if (t->swapped)
+                out.push_back({pt.getPositionWorldOnB(), pt.getPositionWorldOnA(), -pt.m_normalWorldOnB, pt.getDistance()});
+            else
+                out.push_back({pt.getPositionWorldOnA(), pt.getPositionWorldOnB(), pt.m_normalWorldOnB, pt.getDistance()});
+        }
+    }
+    return out;
 }
 
 }  // namespace
 
-void PhysicsWorld::Impl::UpdateContacts() {
-    // 1. What touches now: every point Bullet keeps, by collider pair. Sorted by pair
-    // (stably, so a pair's points keep Bullet's order), then walked pair by pair.
-    std::vector<PointOf> points;
-    points.reserve(contactPointsSeen);
+// Every manifold with points becomes one touch (a manifold is nearly always one collider
+// pair), sorted by pair with Bullet's order kept within a pair.
+void PhysicsWorld::Impl::GatherTouches(std::vector<Touch>& touches) {
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
@@ -126,102 +153,141 @@ void PhysicsWorld::Impl::UpdateContacts() {
         const BulletObject* objA = ObjectOf(manifold->getBody0());
         const BulletObject* objB = ObjectOf(manifold->getBody1());
         if (!objA || !objB) continue;
-        for (int i = 0; i < count; ++i) {
+        const bool whole = SameChildren(manifold, count);
+        for (int i = 0; i < count; i = whole ? count : i + 1) {
             const btManifoldPoint& pt = manifold->getContactPoint(i);
             Collider* ca = objA->ColliderAt(pt.m_index0);
             Collider* cb = objB->ColliderAt(pt.m_index1);
             if (ca == cb || !Live(ca) || !Live(cb)) continue;
-            RawPoint raw{pt.getPositionWorldOnA(), pt.getPositionWorldOnB(), pt.m_normalWorldOnB, pt.getDistance()};
-            if (ca->serial_ > cb->serial_) {
-                std::swap(ca, cb);
-                raw = {raw.onB, raw.onA, -raw.normalOnB, raw.distance};
-            }
-            points.push_back({{ca->serial_, cb->serial_}, ca, cb, raw});
+            const int to = whole ? count : i + 1;
+            float nearest = pt.getDistance();
+            for (int k = i + 1; k < to; ++k) nearest = std::min(nearest, manifold->getContactPoint(k).getDistance());
+            const bool swapped = ca->serial_ > cb->serial_;
+            if (swapped) std::swap(ca, cb);
+            touches.push_back({{ca->serial_, cb->serial_}, ca, cb, nearest, m, i, to, swapped,
+                               static_cast<std::uint32_t>(touches.size())});
         }
     }
-    contactPointsSeen = points.size();
-    std::stable_sort(points.begin(), points.end(), [](const PointOf& x, const PointOf& y) { return x.key < y.key; });
+    contactPointsSeen = touches.size();
+    if (!std::is_sorted(touches.begin(), touches.end(), ByPair{})) std::sort(touches.begin(), touches.end(), ByPair{});
+}
 
-    struct Touch {
-        PairKey key;
-        Collider* a;
-        Collider* b;
-        float nearest;
-        std::size_t from, to;  // its points
-    };
-    std::vector<Touch> touching;
-    touching.reserve(points.size() + sweptPairs.size());
-    for (std::size_t i = 0; i < points.size();) {
-        std::size_t j = i;
-        float nearest = 1e30f;
-        for (; j < points.size() && points[j].key == points[i].key; ++j) nearest = std::min(nearest, points[j].raw.distance);
-        touching.push_back({points[i].key, points[i].a, points[i].b, nearest, i, j});
-        i = j;
-    }
-    // Pairs a travelling body passed through count as touching in this step.
-    const std::size_t touched = touching.size();
+// Pairs a travelling body passed through count as touching in this step.
+void PhysicsWorld::Impl::AddSwept(std::vector<Touch>& touches) {
+    const std::size_t touched = touches.size();
+    const auto end = touches.begin() + static_cast<std::ptrdiff_t>(touched);
     for (auto& [key, pair] : sweptPairs) {
         if (!Live(pair.first) || !Live(pair.second)) continue;
-        auto it = std::lower_bound(touching.begin(), touching.begin() + static_cast<std::ptrdiff_t>(touched), key,
-                                   [](const Touch& t, const PairKey& k) { return t.key < k; });
-        if (it != touching.begin() + static_cast<std::ptrdiff_t>(touched) && it->key == key) {
-            it->nearest = std::min(it->nearest, 0.0f);
-            it->a = pair.first;
-            it->b = pair.second;
+        auto it = std::lower_bound(touches.begin(), end, key, [](const Touch& t, const PairKey& k) { return t.key < k; });
+        if (it != end && it->key == key) {
+            it->nearest = std::min(it->nearest, 0.0f);  // the first of its run stands for the run
+            for (auto run = it; run != end && run->key == key; ++run) {
+                run->a = pair.first;
+                run->b = pair.second;
+            }
         } else {
-            touching.push_back({key, pair.first, pair.second, 0.0f, 0, 0});
+            touches.push_back({key, pair.first, pair.second, 0.0f, -1, 0, 0, false, 0});
         }
     }
     sweptPairs.clear();
-    if (touching.size() != touched)
-        std::inplace_merge(touching.begin(), touching.begin() + static_cast<std::ptrdiff_t>(touched), touching.end(),
+    if (touches.size() != touched)
+        std::inplace_merge(touches.begin(), touches.begin() + static_cast<std::ptrdiff_t>(touched), touches.end(),
                            [](const Touch& x, const Touch& y) { return x.key < y.key; });
+}
 
-    // 2. Compare with the last step.
-    std::vector<TriggerEvent> triggers;
-    std::vector<CollisionEvent> collisions;
-    std::vector<std::pair<PairKey, TriggerPair>> nextTriggers;
-    std::vector<PairKey> nextCollisions;
-    nextTriggers.reserve(triggerPairs.size() + 8);
-    nextCollisions.reserve(collisionPairs.size() + 8);
-    for (const Touch& t : touching) {
-        const bool trigger = t.a->isTrigger || t.b->isTrigger;
-        if (trigger) {
-            const bool open = FindPair(triggerPairs, t.key) != triggerPairs.end();
-            if (!open && t.nearest > kEnterDistance) continue;
-            nextTriggers.push_back({t.key, {t.a, t.b}});
-            triggers.push_back({open ? TriggerKind::Stay : TriggerKind::Enter, t.a, t.b});
+void PhysicsWorld::Impl::UpdateContacts() {
+    Scratch s;
+    std::swap(s, spare);
+    s.touches.clear();
+    s.touches.reserve(contactPointsSeen + sweptPairs.size());
+    GatherTouches(s.touches);
+    AddSwept(s.touches);
+    CompareWithLastStep(s);
+    ++deliveryRound;
+    DeliverTriggers(s);
+    // The trigger pairs touching now are kept only after their events, which point at
+    // them; those a callback took away (a collider left the world) end without an exit.
+    triggerPairs.swap(s.next);
+    std::erase_if(triggerPairs, [this](const auto& p) {
+        const Collider* a = p.second.a.get();
+        const Collider* b = p.second.b.get();
+        return !a || !b || a->world_ != &owner || b->world_ != &owner || a->serial_ != p.first.first ||
+               b->serial_ != p.first.second;
+    });
+    DeliverCollisions(s);
+    s.touches.clear();
+    s.triggers.clear();
+    s.collisions.clear();
+    s.next.clear();
+    s.exits.clear();
+    s.nextCollisions.clear();
+    std::swap(s, spare);
+}
+
+// Compares what touches now with the last step, pair by pair in order: trigger enter,
+// stay and exit, and collision enter. The events are noted; nothing is called yet.
+void PhysicsWorld::Impl::CompareWithLastStep(Scratch& s) {
+    const std::vector<Touch>& touching = s.touches;
+    auto oldTrigger = triggerPairs.begin();
+    auto oldCollision = collisionPairs.cbegin();
+    s.next.reserve(triggerPairs.size() + 8);
+    s.nextCollisions.reserve(collisionPairs.size() + 8);
+    auto exitsBefore = [&](const PairKey* key) {
+        for (; oldTrigger != triggerPairs.end() && (!key || oldTrigger->first < *key); ++oldTrigger) {
+            TriggerPair& pair = oldTrigger->second;
+            if (!Live(pair.a) || !Live(pair.b)) continue;
+            s.exits.push_back(std::move(*oldTrigger));
+        }
+    };
+    for (std::size_t i = 0; i < touching.size();) {
+        const Touch& t = touching[i];
+        std::size_t j = i + 1;
+        float nearest = t.nearest;
+        for (; j < touching.size() && touching[j].key == t.key; ++j) nearest = std::min(nearest, touching[j].nearest);
+        const std::size_t first = i;
+        i = j;
+        if (t.a->isTrigger || t.b->isTrigger) {
+            exitsBefore(&t.key);
+            const bool open = oldTrigger != triggerPairs.end() && oldTrigger->first == t.key;
+            if (!open && nearest > kEnterDistance) continue;
+            if (open) s.next.push_back(std::move(*oldTrigger++));
+            else s.next.push_back({t.key, {t.a, t.b}});
+            s.triggers.push_back({open ? TriggerKind::Stay : TriggerKind::Enter, static_cast<std::uint32_t>(s.next.size() - 1), false});
         } else {
-            const bool open = FindPair(collisionPairs, t.key) != collisionPairs.end();
-            if (!open && t.nearest > kEnterDistance) continue;
-            nextCollisions.push_back(t.key);
-            if (!open) collisions.push_back({t.a, t.b, PointsOf(points, t.from, t.to)});
+            while (oldCollision != collisionPairs.cend() && *oldCollision < t.key) ++oldCollision;
+            const bool open = oldCollision != collisionPairs.cend() && *oldCollision == t.key;
+            if (!open && nearest > kEnterDistance) continue;
+            s.nextCollisions.push_back(t.key);
+            if (!open) s.collisions.push_back({t.a, t.b, PointsOf(dispatcher, &touching[first], &touching[0] + j)});
         }
     }
-    for (auto& [key, pair] : triggerPairs)
-        if (FindPair(nextTriggers, key) == nextTriggers.end() && Live(pair.a) && Live(pair.b))
-            triggers.push_back({TriggerKind::Exit, pair.a, pair.b});
-    triggerPairs.swap(nextTriggers);
-    collisionPairs.swap(nextCollisions);
+    exitsBefore(nullptr);
+    for (std::uint32_t e = 0; e < s.exits.size(); ++e) s.triggers.push_back({TriggerKind::Exit, e, true});
+    collisionPairs.swap(s.nextCollisions);
+}
 
-    // 3. Deliver. Both sides must still take part at the moment of each call; a side
-    // where nothing defines the callback is passed over.
-    ++deliveryRound;
+// Both sides must still take part at the moment of each call; a side where nothing
+// defines the callback is passed over.
+void PhysicsWorld::Impl::DeliverTriggers(Scratch& s) {
     auto deliver = [this](TriggerKind kind, Collider* self, Collider* other) {
         if (!(Listeners(self) & CallbackOf(kind))) return;
         CallTrigger(kind, self, other);
         ++deliveryRound;
     };
-    for (const TriggerEvent& e : triggers) {
-        if (Live(e.a) && Live(e.b)) deliver(e.kind, e.a, e.b);
-        if (Live(e.a) && Live(e.b)) deliver(e.kind, e.b, e.a);
+    for (const TriggerEvent& e : s.triggers) {
+        const TriggerPair& pair = (e.exit ? s.exits : s.next)[e.pair].second;
+        if (Live(pair.a) && Live(pair.b)) deliver(e.kind, pair.a, pair.b);
+        if (Live(pair.a) && Live(pair.b)) deliver(e.kind, pair.b, pair.a);
     }
+}
+
+void PhysicsWorld::Impl::DeliverCollisions(Scratch& s) {
     // The velocity a body had going into the step that made the contact.
     auto before = [](Collider* c) {
         Rigidbody* rb = c->attachedRigidbody();
         return rb ? rb->preStepVelocity_ : Vector3(0);
     };
-    for (const CollisionEvent& e : collisions) {
+    for (const CollisionEvent& e : s.collisions) {
         // A side nobody on it listens to costs nothing: its description is not built.
         if (Live(e.a) && Live(e.b) && (Listeners(e.a) & kOnCollisionEnter)) {
             Collision col = Describe(e.a, e.b, e.points, true, before(e.b) - before(e.a));
@@ -235,7 +301,6 @@ void PhysicsWorld::Impl::UpdateContacts() {
         }
     }
 }
-
 std::uint8_t PhysicsWorld::Impl::Listeners(Collider* c) {
     if (c->listenersRound_ != deliveryRound) {
         c->listeners_ = ReceiverCallbacks(c);

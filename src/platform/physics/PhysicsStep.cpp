@@ -167,7 +167,13 @@ void PhysicsWorld::Impl::Sweep(const BulletObject& obj, const btTransform& from,
     // exact test in SweepCollider decides every case near the edge).
     const bool turned = !(from.getBasis() == to.getBasis());
     const float moved = (to.getOrigin() - from.getOrigin()).length();
-    auto plainlyShort = [&](const btCollisionShape* shape) { return !turned && moved < 0.99f * SmallestHalf(shape); };
+    // A convex shape's box reaches at least its margin out from its centre every way, so a
+    // move well inside the margin is plainly short without asking for the box.
+    auto plainlyShort = [&](const btCollisionShape* shape) {
+        if (turned) return false;
+        if (shape->isConvex() && moved < 0.99f * shape->getMargin()) return true;
+        return moved < 0.99f * SmallestHalf(shape);
+    };
 
     const auto* compound = static_cast<const btCompoundShape*>(obj.shape.get());
     for (std::size_t i = 0; i < obj.colliders.size(); ++i) {
@@ -251,14 +257,11 @@ const std::unordered_map<const Rigidbody*, std::vector<BulletObject*>>& PhysicsW
 void PhysicsWorld::Impl::Step(float dt) {
     // Bullet takes no step (and boxes nothing) for a step of no length.
     Prepare(/*forStep=*/!btFuzzyZero(dt));
-    struct Moving {
-        Rigidbody* rb;
-        BulletObject* obj;
-        btTransform before;  // where the step starts (after any placing)
-        btTransform from;    // where the body's travel this step starts
-        bool travelled;
-    };
+    // Kept from step to step (taken for the step's own while it runs).
     std::vector<Moving> moving;
+    moving.swap(moving_);
+    moving.clear();
+    moving.reserve(bodyObjects.size());
     for (auto& [serial, obj] : bodyObjects) {
         btRigidBody* body = obj->rigid();
         if (!body) continue;
@@ -282,6 +285,7 @@ void PhysicsWorld::Impl::Step(float dt) {
             Sweep(*m.obj, m.from, m.obj->rigid()->getWorldTransform(), it == riders.end() ? kNone : it->second);
         }
     }
+    moving.swap(moving_);
 }
 
 }  // namespace sniper

@@ -76,6 +76,13 @@ public:
     /// deliveries.
     std::uint8_t Listeners(Collider* c);
     std::uint64_t deliveryRound = 1;
+    struct Touch;
+    struct ContactScratch;
+    void GatherTouches(std::vector<Touch>& touches);
+    void AddSwept(std::vector<Touch>& touches);
+    void CompareWithLastStep(ContactScratch& s);
+    void DeliverTriggers(ContactScratch& s);
+    void DeliverCollisions(ContactScratch& s);
 
     // --- queries (PhysicsQueries.cpp) -------------------------------------------------
     /// Every hit along the ray, unsorted; with `nearestOnly` only the nearest one (the
@@ -145,6 +152,15 @@ private:
     /// was bound or unbound.
     const std::unordered_map<const Rigidbody*, std::vector<BulletObject*>>& Riders();
     std::unordered_map<const Rigidbody*, std::vector<BulletObject*>> riders_;
+    /// A body in the step just taken.
+    struct Moving {
+        Rigidbody* rb;
+        BulletObject* obj;
+        btTransform before;  // where the step starts (after any placing)
+        btTransform from;    // where the body's travel this step starts
+        bool travelled;
+    };
+    std::vector<Moving> moving_;
     bool ridersStale_ = true;
     btVector3 FirstContactOnTheWay(const BulletObject& obj, const btTransform& from, const btTransform& to);
     void SweepCollider(Collider* c, const btCollisionShape* shape, const btTransform& from, const btTransform& to);

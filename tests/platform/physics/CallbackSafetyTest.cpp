@@ -106,12 +106,14 @@ TEST_F(PhysicsCallbackSafetyTest, TheOtherSideStillHearsAboutAPairWhenOneSideSur
     EXPECT_EQ(Sorted(ContactProbe::log),
               (std::vector<std::string>{"A:stay:Zone", "A:stay:Zone", "C:stay:Zone", "C:stay:Zone", "Zone:stay:A",
                                         "Zone:stay:A", "Zone:stay:C", "Zone:stay:C"}));
-    // Switched on again, it enters anew.
+    // Switched on again, it enters anew, with nothing left over from the pair it had.
     ContactProbe::log.clear();
     Find("B")->SetActive(true);
     Steps(1);
     EXPECT_EQ(Logged("Zone:enter:B"), 1u);
     EXPECT_EQ(Logged("B:enter:Zone"), 1u);
+    EXPECT_EQ(Logged("Zone:exit:"), 0u);
+    EXPECT_EQ(Logged("B:exit:"), 0u);
 }
 
 TEST_F(PhysicsCallbackSafetyTest, ACallbackMaySpawnCollidersAndQueryTheWorld) {
