@@ -27,17 +27,17 @@ struct NavAgentState::Corners {
     bool isEnd(int i) const { return (flags[i] & DT_STRAIGHTPATH_END) != 0; }
 };
 
-NavAgentState::NavAgentState() : corners_(std::make_unique<Corners>()) { corridor_.init(NavMeshData::kMaxPathPolys); }
+NavAgentState::NavAgentState() : corridor_(NavMeshData::kMaxPathPolys), corners_(std::make_unique<Corners>()) {}
 
 NavAgentState::~NavAgentState() = default;
 
-Vector3 NavAgentState::position() const { return ToVector(corridor_.getPos()); }
+Vector3 NavAgentState::position() const { return ToVector(corridor_.pos()); }
 
 bool NavAgentState::Place(NavMeshData& mesh, const Vector3& at, const Vector3& extents) {
     dtPolyRef ref = 0;
     Vector3 nearest;
     if (!mesh.FindNearest(at, extents, ref, nearest)) return false;
-    corridor_.reset(ref, &nearest.x);
+    corridor_.Reset(ref, &nearest.x);
     cornersMesh_ = nullptr;
     placed = placedOnce = true;
     hasPath = false;
@@ -48,12 +48,12 @@ bool NavAgentState::Place(NavMeshData& mesh, const Vector3& at, const Vector3& e
 bool NavAgentState::Plan(NavMeshData& mesh, const Vector3& extents) {
     std::vector<dtPolyRef> polys;
     Vector3 end;
-    status = mesh.FindPath(corridor_.getFirstPoly(), position(), destination, extents, polys, end);
+    status = mesh.FindPath(corridor_.firstPoly(), position(), destination, extents, polys, end);
     if (status == NavPathStatus::Invalid) {
         ClearPath();
         return false;
     }
-    corridor_.setCorridor(&end.x, polys.data(), static_cast<int>(polys.size()));
+    corridor_.SetCorridor(&end.x, polys.data(), static_cast<int>(polys.size()));
     cornersMesh_ = nullptr;
     hasPath = true;
     remaining = PathLength(FindCorners(mesh));
@@ -64,7 +64,7 @@ void NavAgentState::ClearPath() {
     cornersMesh_ = nullptr;
     if (placed) {
         Vector3 here = position();
-        corridor_.reset(corridor_.getFirstPoly(), &here.x);
+        corridor_.Reset(corridor_.firstPoly(), &here.x);
     }
     hasPath = false;
     status = NavPathStatus::Invalid;
@@ -80,7 +80,7 @@ void NavAgentState::Unplace() {
 const NavAgentState::Corners& NavAgentState::FindCorners(NavMeshData& mesh) {
     Corners& c = *corners_;
     c.hasPath = hasPath;
-    c.count = hasPath ? corridor_.findCorners(c.verts, c.flags, c.polys, kMaxCorners, mesh.query(), mesh.filter()) : 0;
+    c.count = hasPath ? corridor_.FindCorners(c.verts, c.flags, c.polys, kMaxCorners, mesh.query()) : 0;
     cornersMesh_ = &mesh;
     return c;
 }
@@ -92,7 +92,7 @@ float NavAgentState::PathLength(const Corners& c) const {
         length += glm::length(c.at(i) - from);
         from = c.at(i);
     }
-    if (c.count == kMaxCorners && !c.isEnd(c.count - 1)) length += glm::length(ToVector(corridor_.getTarget()) - from);
+    if (c.count == kMaxCorners && !c.isEnd(c.count - 1)) length += glm::length(ToVector(corridor_.target()) - from);
     return length;
 }
 
@@ -107,7 +107,7 @@ Vector3 NavAgentState::DesiredVelocity(const Corners& c, const NavMeshAgent& age
 
 void NavAgentState::MoveTo(NavMeshData& mesh, const Vector3& target) {
     cornersMesh_ = nullptr;
-    corridor_.movePosition(&target.x, mesh.query(), mesh.filter());
+    corridor_.MovePosition(&target.x, mesh.query(), mesh.filter());
 }
 
 // Moves `distance` metres: freely along the velocity while the next corner is farther

@@ -1,13 +1,12 @@
 #pragma once
 // Private to the navigation service: an agent's walk on the mesh. It keeps the agent's
-// corridor (the polygons from where it stands to the end of its path, Detour), steers
+// corridor (the polygons from where it stands to the end of its path), steers
 // toward the next corner of the straightened path and moves along the mesh surface, so
 // it can never leave the mesh or pass through what the mesh carves out.
 
 #include <memory>
 
-#include <DetourPathCorridor.h>
-
+#include "platform/navigation/NavCorridor.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/object/Math.h"
 
@@ -57,7 +56,7 @@ private:
     void Travel(NavMeshData& mesh, const Corners& c, float distance, float dt);
     void MoveTo(NavMeshData& mesh, const Vector3& target);
 
-    dtPathCorridor corridor_;
+    NavCorridor corridor_;
     /// The corners last found, kept while the corridor and the mesh stay as they were: a
     /// step starts from the corners the previous one ended with.
     std::unique_ptr<Corners> corners_;
