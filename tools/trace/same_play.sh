@@ -46,7 +46,7 @@ for m in "${missions[@]}"; do for an in "${anims[@]}"; do
     printf '%-30s same   %6d lines  %s\n' "$label" "$(wc -l <"$a")" "${result:-no result}"
   else
     printf '%-30s DIFFER (first difference below)\n' "$label"
-    diff "$a" "$b" | head -6
+    { diff "$a" "$b" || true; } | head -6
     status=1
   fi
 done; done

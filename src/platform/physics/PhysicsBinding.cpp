@@ -46,6 +46,13 @@ void Prefetch(const void* object, std::size_t size) {
 // The compound's child pose: the collider's shape pose in its body's frame.
 btTransform ChildPose(const Collider* c, const btTransform& bodyPose) { return bodyPose.inverse() * ShapePose(c); }
 
+// The world pose of a shape centred at `center` on `t`, scaled by `scale` (its lossy
+// scale): the same sums as ShapePose, for a walk that already holds both.
+btTransform ShapePoseOn(const Transform* t, const Vector3& center, const Vector3& scale) {
+    const Quaternion q = t->rotation();
+    return ToBt(t->position() + q * (center * scale), q);
+}
+
 }  // namespace
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
@@ -375,28 +382,38 @@ void PhysicsWorld::Impl::SyncColliders(bool forStep) {
         }
         if (!c->built_ || (rb && !dirtyBodies.empty() && dirtyBodies.count(rb->serial_))) continue;  // rebuilt anyway
         const bool moved = sig.pose != c->poseSignature_;
-        // Scale lives in the transforms: look at it only when the pose chain moved.
-        if (!(c->Geometry() == c->builtGeometry_) || (moved && !SameScale(t->lossyScale(), c->builtScale_))) {
+        if (!(c->Geometry() == c->builtGeometry_)) {
             if (single) pendingColliders.insert(c->serial_);
             else dirtyBodies.insert(rb->serial_);
             continue;
         }
-        if (moved) Place(c, rb, sig.pose, forStep);
+        if (!moved) continue;
+        // Scale lives in the transforms: look at it only when the pose chain moved.
+        const Vector3 scale = t->lossyScale();
+        if (!SameScale(scale, c->builtScale_)) {
+            if (single) pendingColliders.insert(c->serial_);
+            else dirtyBodies.insert(rb->serial_);
+            continue;
+        }
+        Place(c, rb, sig.pose, forStep, scale);
     }
 }
 
 // Brings a moved collider's pose into Bullet: a single's own object, or its child in
-// its body's compound.
-void PhysicsWorld::Impl::Place(Collider* c, Rigidbody* rb, std::uint64_t pose, bool forStep) {
+// its body's compound. Its shape is as built, so the centre it was built with is its
+// centre now; `scale` is its transform's lossy scale.
+void PhysicsWorld::Impl::Place(Collider* c, Rigidbody* rb, std::uint64_t pose, bool forStep, const Vector3& scale) {
     BulletObject* obj = c->object_;
     c->poseSignature_ = pose;
+    const btTransform shapePose = ShapePoseOn(c->transform(), c->builtGeometry_.center, scale);
     if (!rb) {
-        obj->object->setWorldTransform(ShapePose(c));
-        obj->object->setInterpolationWorldTransform(obj->object->getWorldTransform());
-        if (!forStep || !obj->object->isActive()) world.updateSingleAabb(obj->object.get());
+        btCollisionObject* o = obj->object.get();
+        o->setWorldTransform(shapePose);
+        o->setInterpolationWorldTransform(shapePose);
+        if (!forStep || !o->isActive()) world.updateSingleAabb(o);
     } else {
         auto* compound = static_cast<btCompoundShape*>(obj->shape.get());
-        compound->updateChildTransform(c->childIndex_, ChildPose(c, BodyPose(rb)), true);
+        compound->updateChildTransform(c->childIndex_, BodyPose(rb).inverse() * shapePose, true);
         obj->aabbDirty = true;
     }
 }

@@ -135,7 +135,7 @@ private:
     void BindSingle(Collider* c, Rigidbody* owner);
     void RebuildBody(Rigidbody* rb);
     void SyncColliders(bool forStep);
-    void Place(Collider* c, Rigidbody* rb, std::uint64_t pose, bool forStep);
+    void Place(Collider* c, Rigidbody* rb, std::uint64_t pose, bool forStep, const Vector3& scale);
     void DropPairsOf(std::uint64_t serial);
     // poses
     void SyncBodies(bool forStep);

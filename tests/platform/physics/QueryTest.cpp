@@ -68,6 +68,42 @@ TEST_F(PhysicsQueryTest, RaycastAllReturnsEveryColliderOnTheRayOnce) {
     EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 5000)), Names(hits));
 }
 
+TEST_F(PhysicsQueryTest, RaycastAllKeepsItsOrderWhilePeopleWalkAcrossTheLine) {
+    // The rifle counts a second body only when its hit comes after the first one's and lies
+    // beyond it, so the order of the hits decides a double kill. That order is the world's
+    // own: it follows how every collider was added and moved, not the distance. People
+    // (a capsule and a head, without a body) walk into the line of fire between posts, at
+    // different paces, re-boxed step after step; then the line's hits come in the order
+    // the game's shots have always seen them in.
+    for (int i = 0; i < 6; ++i) MakeBox("Post" + std::to_string(i), {0, 0, 3.0f + 4 * i}, {1, 3, 0.2f});
+    std::vector<Transform*> people;
+    for (int i = 0; i < 6; ++i) {
+        const Vector3 start{-2.0f - 0.7f * i, 0, 5.0f + 4 * i};
+        auto* capsule = Make<CapsuleCollider>("Body" + std::to_string(i), start);
+        capsule->radius = 0.4f;
+        capsule->height = 1.8f;
+        Make<SphereCollider>("Head" + std::to_string(i), start + Vector3(0, 0.75f, 0), capsule->transform())->radius =
+            0.125f;
+        people.push_back(capsule->transform());
+    }
+    for (int step = 0; step < 60; ++step) {
+        for (std::size_t i = 0; i < people.size(); ++i) {
+            const Vector3 at = people[i]->position();
+            const float sway = (step + static_cast<int>(i)) % 4 < 2 ? 0.03f : -0.03f;
+            people[i]->SetPosition({at.x + (2.0f + 0.7f * i) / 60, 0, at.z + sway});
+        }
+        Physics::RaycastAll({0, 10, 0}, {0, -1, 0});  // the world re-boxes them for each query too
+        Steps(1);
+    }
+    const auto hits = Physics::RaycastAll({0, 0.75f, -1}, {0, 0, 1}, 100);
+    EXPECT_EQ(Sorted(Names(hits)), (std::vector<std::string>{"Body0", "Body1", "Body2", "Body3", "Body4", "Body5",
+                                                             "Head0", "Head1", "Head2", "Head3", "Head4", "Head5",
+                                                             "Post0", "Post1", "Post2", "Post3", "Post4", "Post5"}));
+    EXPECT_EQ(Names(hits), (std::vector<std::string>{"Head4", "Body4", "Head5", "Body5", "Head3", "Body3", "Head0",
+                                                     "Body0", "Head1", "Body1", "Head2", "Body2", "Post2", "Post1",
+                                                     "Post0", "Post3", "Post5", "Post4"}));
+}
+
 TEST_F(PhysicsQueryTest, EachColliderOfABodyIsItsOwnHitWithTheBody) {
     // An actor: a body on the root, a hips box and a head sphere as children.
     GameObject* actor = CreateGameObject("Actor");
