@@ -100,6 +100,8 @@ struct PhysicsWorld::Impl::ContactScratch {
     std::vector<CollisionEvent> collisions;
     std::vector<std::pair<PairKey, TriggerPair>> next, exits;  // the pairs the trigger events are about
     std::vector<PairKey> nextCollisions;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> order;  // packed pair, place in Bullet's order
+    std::vector<Touch> sorted;
 };
 
 namespace {
@@ -169,7 +171,27 @@ void PhysicsWorld::Impl::GatherTouches(std::vector<Touch>& touches) {
         }
     }
     contactPointsSeen = touches.size();
-    if (!std::is_sorted(touches.begin(), touches.end(), ByPair{})) std::sort(touches.begin(), touches.end(), ByPair{});
+}
+
+// By pair, Bullet's order kept within a pair. Serials fit in 32 bits in any real play,
+// so each pair packs into one number and the sort moves small entries only.
+void PhysicsWorld::Impl::SortTouches(ContactScratch& s) {
+    std::vector<Touch>& touches = s.touches;
+    if (std::is_sorted(touches.begin(), touches.end(), ByPair{})) return;
+    constexpr std::uint64_t kPackable = std::uint64_t{1} << 32;
+    auto& order = s.order;
+    order.clear();
+    for (const Touch& t : touches) {
+        if (t.key.first >= kPackable || t.key.second >= kPackable) {
+            std::sort(touches.begin(), touches.end(), ByPair{});
+            return;
+        }
+        order.push_back({t.key.first << 32 | t.key.second, t.order});
+    }
+    std::sort(order.begin(), order.end());
+    s.sorted.clear();
+    for (const auto& [key, at] : order) s.sorted.push_back(touches[at]);
+    touches.swap(s.sorted);
 }
 
 // Pairs a travelling body passed through count as touching in this step.
@@ -201,6 +223,7 @@ void PhysicsWorld::Impl::UpdateContacts() {
     s.touches.clear();
     s.touches.reserve(contactPointsSeen + sweptPairs.size());
     GatherTouches(s.touches);
+    SortTouches(s);
     AddSwept(s.touches);
     CompareWithLastStep(s);
     ++deliveryRound;

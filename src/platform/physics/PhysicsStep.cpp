@@ -70,12 +70,13 @@ void PhysicsWorld::Impl::ApplyKind(const Rigidbody& rb) {
 void PhysicsWorld::Impl::ApplyBodyState(Rigidbody& rb, BulletObject& obj, float dt) {
     btRigidBody* body = obj.rigid();
     if (rb.isKinematic != obj.kinematic) SetKinematic(rb, obj, rb.isKinematic);
-    Rigidbody::Pending pending = rb.pending_;
-    rb.pending_ = {};
     if (obj.kinematic) {
+        rb.pending_ = {};
         rb.preStepVelocity_ = Vector3(0);
         return;  // moved by its transform; forces do not reach it
     }
+    Rigidbody::Pending pending = rb.pending_;
+    rb.pending_ = {};
     if (const float m = std::max(rb.mass, kMinMass); m != obj.mass) {
         obj.mass = m;
         body->setMassProps(m, LocalInertia(obj, m));

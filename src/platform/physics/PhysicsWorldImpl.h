@@ -79,6 +79,7 @@ public:
     struct Touch;
     struct ContactScratch;
     void GatherTouches(std::vector<Touch>& touches);
+    void SortTouches(ContactScratch& s);
     void AddSwept(std::vector<Touch>& touches);
     void CompareWithLastStep(ContactScratch& s);
     void DeliverTriggers(ContactScratch& s);

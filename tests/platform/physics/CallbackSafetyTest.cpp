@@ -106,9 +106,27 @@ TEST_F(PhysicsCallbackSafetyTest, TheOtherSideStillHearsAboutAPairWhenOneSideSur
     EXPECT_EQ(Sorted(ContactProbe::log),
               (std::vector<std::string>{"A:stay:Zone", "A:stay:Zone", "C:stay:Zone", "C:stay:Zone", "Zone:stay:A",
                                         "Zone:stay:A", "Zone:stay:C", "Zone:stay:C"}));
-    // Switched on again, it enters anew, with nothing left over from the pair it had.
+    // Switched on again, it enters anew.
     ContactProbe::log.clear();
     Find("B")->SetActive(true);
+    Steps(1);
+    EXPECT_EQ(Logged("Zone:enter:B"), 1u);
+    EXPECT_EQ(Logged("B:enter:Zone"), 1u);
+}
+
+TEST_F(PhysicsCallbackSafetyTest, ASideSwitchedOffInACallbackAndOnBeforeTheNextStepEntersAfresh) {
+    // The zone switches B off on entry; B is back before the next step: the pair it had
+    // ended with it, so B enters again and nobody hears an exit.
+    bool done = false;
+    zoneProbe->action = [&](const std::string& kind, Collider* other) {
+        if (done || kind != "enter" || other->gameObject()->name() != "B") return;
+        done = true;
+        other->gameObject()->SetActive(false);
+    };
+    Steps(1);
+    ASSERT_TRUE(done);
+    Find("B")->SetActive(true);
+    ContactProbe::log.clear();
     Steps(1);
     EXPECT_EQ(Logged("Zone:enter:B"), 1u);
     EXPECT_EQ(Logged("B:enter:Zone"), 1u);
