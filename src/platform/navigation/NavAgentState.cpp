@@ -23,6 +23,7 @@ struct NavAgentState::Corners {
     dtPolyRef polys[kMaxCorners];
     int count = 0;
     bool hasPath = false;  ///< whether the agent had a path when these were found
+    float length = 0.0f;   ///< the path length through them from where the agent stood
     Vector3 at(int i) const { return ToVector(&verts[i * 3]); }
     bool isEnd(int i) const { return (flags[i] & DT_STRAIGHTPATH_END) != 0; }
 };
@@ -56,7 +57,7 @@ bool NavAgentState::Plan(NavMeshData& mesh, const Vector3& extents) {
     corridor_.SetCorridor(&end.x, polys.data(), static_cast<int>(polys.size()));
     cornersMesh_ = nullptr;
     hasPath = true;
-    remaining = PathLength(FindCorners(mesh));
+    remaining = FindCorners(mesh).length;
     return true;
 }
 
@@ -81,6 +82,7 @@ const NavAgentState::Corners& NavAgentState::FindCorners(NavMeshData& mesh) {
     Corners& c = *corners_;
     c.hasPath = hasPath;
     c.count = hasPath ? corridor_.FindCorners(c.verts, c.flags, c.polys, kMaxCorners, mesh.query()) : 0;
+    c.length = PathLength(c);
     cornersMesh_ = &mesh;
     return c;
 }
@@ -137,13 +139,13 @@ void NavAgentState::Travel(NavMeshData& mesh, const Corners& c, float distance, 
 void NavAgentState::Step(NavMeshData& mesh, const NavMeshAgent& agent, float dt) {
     const Corners& c = cornersMesh_ == &mesh && corners_->hasPath == hasPath ? *corners_ : FindCorners(mesh);
     const Vector3 start = position();
-    const float left = PathLength(c) - std::max(0.0f, agent.stoppingDistance);
+    const float left = c.length - std::max(0.0f, agent.stoppingDistance);
     Vector3 desired = DesiredVelocity(c, agent, left);
     velocity = math::MoveTowards(velocity, desired, std::max(0.0f, agent.acceleration) * dt);
     float distance = glm::length(velocity) * dt;
     if (distance > 0.0f) Travel(mesh, c, distance, dt);
     velocity = Flat(position() - start) / dt;
-    remaining = PathLength(FindCorners(mesh));
+    remaining = FindCorners(mesh).length;
 }
 
 }  // namespace sniper

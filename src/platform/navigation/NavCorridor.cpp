@@ -62,6 +62,7 @@ void NavCorridor::Reset(dtPolyRef ref, const float* pos) {
     dtVcopy(target_, pos);
     path_[0] = ref;
     count_ = 1;
+    posInside_ = false;
     firstMesh_ = nullptr;  // a rebuilt mesh may reuse the old one's memory and polygon ids
     PathChanged();
 }
@@ -76,6 +77,8 @@ void NavCorridor::SetCorridor(const float* target, const dtPolyRef* path, int co
 void NavCorridor::PathChanged() {
     portalsMesh_ = nullptr;
     tailKept_ = false;
+    posInside_ = false;
+    firstOnce_ = count_ > 0 && std::find(path_.begin() + 1, path_.begin() + count_, path_[0]) == path_.begin() + count_;
 }
 
 // --- moving ----------------------------------------------------------------------------
@@ -111,10 +114,14 @@ bool NavCorridor::KeepFirst(const dtNavMesh& nav) {
 bool NavCorridor::StaysOnFirst(const float* npos, const dtNavMeshQuery& query) {
     if (!dtVisfinite(pos_) || !dtVisfinite(npos) || !KeepFirst(*query.getAttachedNavMesh())) return false;
     if (!dtPointInPolygon(npos, firstVerts_, firstCount_)) return false;
-    const dtPolyRef visited[1] = {path_[0]};
-    const int before = count_;
-    count_ = dtMergeCorridorStartMoved(path_.data(), count_, static_cast<int>(path_.size()), visited, 1);
-    if (count_ != before) PathChanged();
+    // Merging the one polygon visited, the first, changes the corridor only when the first
+    // polygon comes again further on.
+    if (!firstOnce_) {
+        const dtPolyRef visited[1] = {path_[0]};
+        const int before = count_;
+        count_ = dtMergeCorridorStartMoved(path_.data(), count_, static_cast<int>(path_.size()), visited, 1);
+        if (count_ != before) PathChanged();
+    }
     float result[3];
     dtVcopy(result, npos);
     float h = pos_[1];
@@ -122,6 +129,7 @@ bool NavCorridor::StaysOnFirst(const float* npos, const dtNavMeshQuery& query) {
     else query.getPolyHeight(path_[0], result, &h);
     result[1] = h;
     dtVcopy(pos_, result);
+    posInside_ = true;  // the outline test reads only x and z
     return true;
 }
 
@@ -132,6 +140,7 @@ bool NavCorridor::MovePosition(const float* npos, dtNavMeshQuery* query, const d
     int nvisited = 0;
     const dtStatus status = query->moveAlongSurface(path_[0], pos_, npos, filter, result, visited, &nvisited, kMaxVisited);
     if (!dtStatusSucceed(status)) return false;
+    posInside_ = false;
     const dtPolyRef first = path_[0];
     const int before = count_;
     count_ = dtMergeCorridorStartMoved(path_.data(), count_, static_cast<int>(path_.size()), visited, nvisited);
@@ -169,6 +178,10 @@ bool NavCorridor::KeepPortals(const dtNavMeshQuery& query) {
 // outline test finds it outside.
 bool NavCorridor::StartPoint(float* closest) const {
     if (!dtVisfinite(pos_)) return false;
+    if (posInside_) {
+        dtVcopy(closest, pos_);
+        return true;
+    }
     float edged[DT_VERTS_PER_POLYGON];
     float edget[DT_VERTS_PER_POLYGON];
     if (dtDistancePtPolyEdgesSqr(pos_, firstVerts_, firstCount_, edged, edget)) {

@@ -70,6 +70,8 @@ private:
     int firstCount_ = 0;
     bool firstFlat_ = false;  ///< every outline and detail height is `firstHeight_` (not -0)
     float firstHeight_ = 0.0f;
+    bool firstOnce_ = false;  ///< the first polygon appears nowhere else in the corridor
+    bool posInside_ = false;  ///< the outline test puts the position inside the first polygon
 
     // The portals and the path's end, kept while the corridor and its end stay.
     const dtNavMesh* portalsMesh_ = nullptr;  ///< nullptr: not worked out since the last change

@@ -162,11 +162,15 @@ void NavMeshAgent::PutTransform() {
     state_->written = p;
 }
 
+// The heading is read before the move: moving does not turn the object, and its world
+// rotation is still kept from the last time it was worked out.
 void NavMeshAgent::ApplyPose(float dt) {
+    const bool turn = updateRotation && glm::length(state_->velocity) > kTurnSpeed;
+    const Quaternion heading = turn ? transform()->rotation() : Quaternion();
     PutTransform();
-    if (!updateRotation || glm::length(state_->velocity) <= kTurnSpeed) return;
+    if (!turn) return;
     Quaternion facing = math::LookRotation(state_->velocity);
-    transform()->SetRotation(math::RotateTowards(transform()->rotation(), facing, angularSpeed * dt));
+    transform()->SetRotation(math::RotateTowards(heading, facing, angularSpeed * dt));
 }
 
 }  // namespace sniper
