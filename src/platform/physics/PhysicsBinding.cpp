@@ -345,27 +345,21 @@ void PhysicsWorld::Impl::Bind() {
 
 // One walk up each collider's transforms finds what changed since it was bound: its
 // place in the hierarchy or its kind (rebind), its shape or scale (rebuild), or only
-// its pose, which is brought into Bullet here. An unmoved collider costs a look at
-// itself and its transforms: what it was built from is kept on it, and its Bullet
-// object is reached only when it moved.
+// its pose. An unmoved collider costs a look at itself and its transforms: what it was
+// built from is kept on it. The moved ones are then brought into Bullet in a second
+// walk, in the same order (the order the broadphase is told of moves shapes its tree,
+// and so the order of a ray's hits).
 void PhysicsWorld::Impl::SyncColliders(bool forStep) {
     // The colliders lie all over memory and the walk goes from one to its transform to
     // the next: ask for the ones a few places ahead before they are needed, so that their
     // loads overlap instead of following one another.
+    moved_.clear();
     const std::size_t count = colliderList.size();
     for (std::size_t k = 0; k < count; ++k) {
         if (k + kFetchAhead < count) Prefetch(colliderList[k + kFetchAhead], kColliderBytes);
-        if (k + kFetchAhead / 2 < count) {
-            const Collider* soon = colliderList[k + kFetchAhead / 2];
-            Prefetch(soon->transform(), sizeof(Transform));
-            if (soon->object_) Prefetch(soon->object_, sizeof(BulletObject));
-        }
-        // The next but one, should it have moved: where its pose goes and what it hangs from.
-        if (k + 2 < count) {
-            const Collider* next = colliderList[k + 2];
-            if (next->object_ && next->object_->object) Prefetch(next->object_->object.get(), kPoseBytes);
-            if (const Transform* up = next->transform()->parent()) Prefetch(up, sizeof(Transform));
-        }
+        if (k + kFetchAhead / 2 < count) Prefetch(colliderList[k + kFetchAhead / 2]->transform(), sizeof(Transform));
+        if (k + 2 < count)
+            if (const Transform* up = colliderList[k + 2]->transform()->parent()) Prefetch(up, sizeof(Transform));
         Collider* c = colliderList[k];
         if (!c->object_) {
             pendingColliders.insert(c->serial_);
@@ -395,7 +389,33 @@ void PhysicsWorld::Impl::SyncColliders(bool forStep) {
             else dirtyBodies.insert(rb->serial_);
             continue;
         }
-        Place(c, rb, sig.pose, forStep, scale);
+        moved_.push_back({c, rb, sig.pose, scale});
+    }
+    PlaceMoved(forStep);
+}
+
+// Each moved collider's Bullet object, its broadphase entry and that entry's leaf are
+// asked for in stages ahead of the one being placed, each stage reading what the one
+// before brought in.
+void PhysicsWorld::Impl::PlaceMoved(bool forStep) {
+    const std::size_t count = moved_.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k + kFetchAhead < count) Prefetch(moved_[k + kFetchAhead].collider->object_, sizeof(BulletObject));
+        if (k + kFetchAhead / 2 < count) {
+            const Collider* soon = moved_[k + kFetchAhead / 2].collider;
+            Prefetch(soon->object_->object.get(), kPoseBytes);
+            Prefetch(soon->transform(), sizeof(Transform));
+        }
+        if (k + 2 < count) {
+            const btCollisionObject* o = moved_[k + 2].collider->object_->object.get();
+            if (const btBroadphaseProxy* proxy = o->getBroadphaseHandle()) Prefetch(proxy, sizeof(btDbvtProxy));
+            Prefetch(o->getCollisionShape(), 64);
+        }
+        if (k + 1 < count)
+            if (const btBroadphaseProxy* proxy = moved_[k + 1].collider->object_->object->getBroadphaseHandle())
+                Prefetch(static_cast<const btDbvtProxy*>(proxy)->leaf, 64);
+        const MovedCollider& m = moved_[k];
+        Place(m.collider, m.body, m.pose, forStep, m.scale);
     }
 }
 

@@ -137,6 +137,15 @@ private:
     void RebuildBody(Rigidbody* rb);
     void SyncColliders(bool forStep);
     void Place(Collider* c, Rigidbody* rb, std::uint64_t pose, bool forStep, const Vector3& scale);
+    /// Places the colliders the walk found moved, in the walk's order.
+    void PlaceMoved(bool forStep);
+    struct MovedCollider {
+        Collider* collider;
+        Rigidbody* body;  // its body when it is a compound child
+        std::uint64_t pose;
+        Vector3 scale;
+    };
+    std::vector<MovedCollider> moved_;  // kept between walks for its storage
     void DropPairsOf(std::uint64_t serial);
     // poses
     void SyncBodies(bool forStep);
