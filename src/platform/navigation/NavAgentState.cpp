@@ -32,6 +32,12 @@ NavAgentState::NavAgentState() : corridor_(NavMeshData::kMaxPathPolys), corners_
 
 NavAgentState::~NavAgentState() = default;
 
+void NavAgentState::Prefetch() const {
+    const char* c = reinterpret_cast<const char*>(corners_.get());
+    for (std::size_t at = 0; at < sizeof(Corners); at += 64) __builtin_prefetch(c + at);
+    corridor_.Prefetch();
+}
+
 Vector3 NavAgentState::position() const { return ToVector(corridor_.pos()); }
 
 bool NavAgentState::Place(NavMeshData& mesh, const Vector3& at, const Vector3& extents) {

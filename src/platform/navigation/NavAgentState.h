@@ -44,6 +44,8 @@ public:
     void ClearPath();
     /// Off the mesh: no path, no velocity (agent disabled or its mesh gone).
     void Unplace();
+    /// Starts loading the corner list and the corridor a coming Step reads.
+    void Prefetch() const;
     /// One step of `dt` seconds along the path with the agent's speed limits.
     void Step(NavMeshData& mesh, const NavMeshAgent& agent, float dt);
 

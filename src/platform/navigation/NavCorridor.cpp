@@ -13,6 +13,11 @@ namespace {
 constexpr int kMaxVisited = 16;        // polygons a surface move may cross, as Detour's corridor
 constexpr float kMinCornerDist = 0.01f;  // corners nearer than this to the agent are passed, m
 
+// Detour's test for two points at the same place (closer than 1/16384 m), without its
+// function-local constant's guard.
+constexpr float kSamePointSqr = (1.0f / 16384.0f) * (1.0f / 16384.0f);
+bool SamePoint(const float* a, const float* b) { return dtVdistSqr(a, b) < kSamePointSqr; }
+
 bool SameBits(const float* a, const float* b) { return std::memcmp(a, b, sizeof(float) * 3) == 0; }
 bool NegativeZero(float v) { return v == 0.0f && std::signbit(v); }
 
@@ -72,6 +77,15 @@ void NavCorridor::SetCorridor(const float* target, const dtPolyRef* path, int co
     count_ = std::clamp(count, 0, static_cast<int>(path_.size()));
     std::copy(path, path + count_, path_.begin());
     PathChanged();
+}
+
+void NavCorridor::Prefetch() const {
+    __builtin_prefetch(path_.data());
+    __builtin_prefetch(portals_.data());
+    if (portals_.size() > 2) __builtin_prefetch(portals_.data() + 2);
+    __builtin_prefetch(tailVerts_.data());
+    __builtin_prefetch(tailFlags_.data());
+    __builtin_prefetch(tailRefs_.data());
 }
 
 void NavCorridor::PathChanged() {
@@ -200,7 +214,7 @@ bool NavCorridor::StartPoint(float* closest) const {
 }
 
 NavCorridor::Append NavCorridor::AppendVertex(const float* pos, unsigned char flags, dtPolyRef ref, Out& out) {
-    if (out.count > 0 && dtVequal(&out.verts[(out.count - 1) * 3], pos)) {
+    if (out.count > 0 && SamePoint(&out.verts[(out.count - 1) * 3], pos)) {
         out.flags[out.count - 1] = flags;
         out.refs[out.count - 1] = ref;
         return Append::Going;
@@ -264,7 +278,7 @@ int NavCorridor::Straighten(Out& out) {
             const dtPolyRef next = i + 1 < count_ ? path_[i + 1] : 0;
             bool corner = false;
             if (dtTriArea2D(apex, portalRight, right) <= 0.0f) {
-                if (dtVequal(apex, portalRight) || dtTriArea2D(apex, portalLeft, right) > 0.0f) {
+                if (SamePoint(apex, portalRight) || dtTriArea2D(apex, portalLeft, right) > 0.0f) {
                     dtVcopy(portalRight, right);
                     rightRef = next;
                     rightIndex = i;
@@ -276,7 +290,7 @@ int NavCorridor::Straighten(Out& out) {
                 }
             }
             if (!corner && dtTriArea2D(apex, portalLeft, left) >= 0.0f) {
-                if (dtVequal(apex, portalLeft) || dtTriArea2D(apex, portalRight, left) < 0.0f) {
+                if (SamePoint(apex, portalLeft) || dtTriArea2D(apex, portalRight, left) < 0.0f) {
                     dtVcopy(portalLeft, left);
                     leftRef = next;
                     leftIndex = i;

@@ -34,6 +34,9 @@ public:
     /// gives them; returns how many.
     int FindCorners(float* verts, unsigned char* flags, dtPolyRef* polys, int maxCorners, dtNavMeshQuery* query);
 
+    /// Starts loading the kept path, portals and corners (for a coming step).
+    void Prefetch() const;
+
     const float* pos() const { return pos_; }
     const float* target() const { return target_; }
     dtPolyRef firstPoly() const { return count_ ? path_[0] : 0; }

@@ -154,6 +154,14 @@ void NavMeshAgent::Advance(NavMeshData& mesh, float dt) {
     ApplyPose(dt);
 }
 
+void NavMeshAgent::Prefetch() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(state_.get());
+    __builtin_prefetch(transform());
+}
+
+void NavMeshAgent::PrefetchWalk() const { state_->Prefetch(); }
+
 Vector3 NavMeshAgent::Feet() const { return transform()->position() - Vector3(0, baseOffset, 0); }
 
 void NavMeshAgent::PutTransform() {

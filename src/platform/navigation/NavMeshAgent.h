@@ -84,6 +84,10 @@ private:
     friend class NavigationService;
     /// One frame's walk of `dt` scaled seconds (called by the service in step 5).
     void Advance(NavMeshData& mesh, float dt);
+    /// Starts loading the agent, its walk state and its transform (for a coming Advance).
+    void Prefetch() const;
+    /// Starts loading what the walk state points to (once Prefetch's loads are in).
+    void PrefetchWalk() const;
     /// The mesh was rebuilt: stand on the new one and plan the walk again.
     void OnMeshRebuilt(NavMeshData* mesh);
     bool Place(NavMeshData& mesh, const Vector3& at);

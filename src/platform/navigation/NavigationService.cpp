@@ -103,7 +103,14 @@ NavPathStatus NavigationService::CalculatePath(const Vector3& from, const Vector
 void NavigationService::OnAnimate(float dt) {
     NavMeshData* mesh = EnsureMesh();
     if (!mesh || !(dt > 0.0f)) return;  // time scale 0: nothing walks
-    for (std::size_t i = 0; i < agents_.size(); ++i) agents_[i]->Advance(*mesh, dt);
+    // Each agent's walk reads a few blocks spread over memory: ask for the next agents'
+    // ahead so that their loads overlap this one's work.
+    constexpr std::size_t kAhead = 2;
+    for (std::size_t i = 0; i < agents_.size(); ++i) {
+        if (i + kAhead < agents_.size()) agents_[i + kAhead]->Prefetch();
+        if (i + 1 < agents_.size()) agents_[i + 1]->PrefetchWalk();
+        agents_[i]->Advance(*mesh, dt);
+    }
 }
 
 void NavigationService::OnSceneLoaded(const std::string&) { EnsureMesh(); }
