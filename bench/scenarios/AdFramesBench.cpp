@@ -20,10 +20,7 @@
 #include <string>
 #include <vector>
 
-#include <time.h>
-
-#include "app/GameHooks.h"
-#include "app/Services.h"
+#include "AutoPlayerRuns.h"
 #include "mission/UIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
@@ -42,12 +39,6 @@ struct Window {
 constexpr std::array<Window, 4> kWindows{{{"at6_5", 6.5, 6.55}, {"at8", 8.0, 8.05}, {"at9", 9.0, 9.05},
                                           {"at9_answer", 10.0, 10.04}}};
 
-double ThreadMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
 double WallMicros() {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -62,19 +53,15 @@ struct Costs {
 bool Shown(const Ref<GameObject>& go) { return go && go->activeInHierarchy(); }
 
 bool PlayMission(int number, Costs& out, std::string& error) {
-    EngineOptions options;
-    options.contentDir = SNIPER_CONTENT_DIR;
-    options.traceStoreWrites = false;
-    Engine engine(std::move(options));
-    app::InstallPlatformServices(engine, app::ServiceOptions{});
-    if (!app::Hooks().startMission(engine, "campaign", number, error)) return false;
-    app::Hooks().setAutoPlayer(engine, true);
+    const std::unique_ptr<Engine> started = bench::StartMission("campaign", number, true, error);
+    if (!started) return false;
+    Engine& engine = *started;
     bool playing = false;
     for (int f = 0; f < kMaxFrames && engine.clock().realTime < 10.5; ++f) {
         const double real = engine.clock().realTime;
-        const double wall0 = WallMicros(), cpu0 = ThreadMicros();
+        const double wall0 = WallMicros(), cpu0 = bench::ThreadMicros();
         engine.Frame(kDt);
-        const double cpu = ThreadMicros() - cpu0, wall = WallMicros() - wall0;
+        const double cpu = bench::ThreadMicros() - cpu0, wall = WallMicros() - wall0;
         for (std::size_t w = 0; w < kWindows.size(); ++w)
             if (real + kDt > kWindows[w].from && real < kWindows[w].to) {
                 out.wall[w] = std::max(out.wall[w], wall);

@@ -5,7 +5,12 @@
 #include <numeric>
 #include <sstream>
 
+#include <time.h>
+
+#include "app/GameHooks.h"
 #include "app/Runner.h"
+#include "app/Services.h"
+#include "platform/engine/Engine.h"
 
 namespace sniper::bench {
 
@@ -20,6 +25,28 @@ fs::path MakeTempDir(const std::string& mode) {
 }
 
 }  // namespace
+
+std::unique_ptr<Engine> MakeMissionEngine() {
+    EngineOptions options;
+    options.contentDir = SNIPER_CONTENT_DIR;
+    options.traceStoreWrites = false;
+    auto engine = std::make_unique<Engine>(std::move(options));
+    app::InstallPlatformServices(*engine, app::ServiceOptions{});
+    return engine;
+}
+
+std::unique_ptr<Engine> StartMission(const std::string& mode, int number, bool autoPlayer, std::string& error) {
+    std::unique_ptr<Engine> engine = MakeMissionEngine();
+    if (!app::Hooks().startMission(*engine, mode, number, error)) return nullptr;
+    if (autoPlayer) app::Hooks().setAutoPlayer(*engine, true);
+    return engine;
+}
+
+double ThreadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
 
 std::vector<int> FirstMissions(int count) {
     std::vector<int> numbers(static_cast<std::size_t>(count));

@@ -31,10 +31,8 @@
 
 #include <time.h>
 
-#include "app/GameHooks.h"
+#include "AutoPlayerRuns.h"
 #include "app/Runner.h"
-#include "core/mode_selection_script.h"
-#include "app/Services.h"
 #include "mission/UIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/object/GameObject.h"
@@ -55,12 +53,6 @@ double ProcessSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-double ThreadMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
 bool Shown(const Ref<GameObject>& go) { return go && go->activeInHierarchy(); }
 
 struct MissionPlay {
@@ -76,18 +68,14 @@ struct MissionPlay {
 /// Campaign mission `number` from a fresh store, played by the automatic player until the
 /// menu is back (or the time runs out).
 bool PlayMission(int number, MissionPlay& out, std::string& error) {
-    EngineOptions options;
-    options.contentDir = SNIPER_CONTENT_DIR;
-    options.traceStoreWrites = false;
-    Engine engine(std::move(options));
-    app::InstallPlatformServices(engine, app::ServiceOptions{});
-    if (!app::Hooks().startMission(engine, "campaign", number, error)) return false;
-    app::Hooks().setAutoPlayer(engine, true);
+    const std::unique_ptr<Engine> started = bench::StartMission("campaign", number, true, error);
+    if (!started) return false;
+    Engine& engine = *started;
     bool playing = false, over = false;
     for (int f = 0; f < kMaxFrames; ++f) {
-        const double start = ThreadMicros();
+        const double start = bench::ThreadMicros();
         engine.Frame(kDt);
-        const double us = ThreadMicros() - start;
+        const double us = bench::ThreadMicros() - start;
         ++out.frames;
         if (engine.scenes().activeSceneName() != "MyLevels") break;  // Next: the menu is back
         const UIManager* hud = UIManager::instance.get();
@@ -153,9 +141,6 @@ void BM_CareerThroughTheMenu(benchmark::State& state) {
         options.format = app::TraceFormat::JsonLines;
         fs::remove_all(options.dataDir);
         std::ostringstream out, err;
-        // As a new process starts: in the campaign (a mission played before in this
-        // process may have moved the mode on).
-        mode_selection_script::game_mode_number = mode_selection_script::kCampaign;
         const double cpuStart = ProcessSeconds();
         if (app::Run(options, out, err) != app::kRunOk) {
             state.SkipWithError(err.str().c_str());

@@ -9,12 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
-#include <time.h>
-
-#include "app/MissionStart.h"
-#include "app/Services.h"
+#include "AutoPlayerRuns.h"
 #include "mission/UIManager.h"
 #include "mission/mission_initial_work.h"
 #include "platform/engine/Engine.h"
@@ -24,26 +22,15 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-/// This thread's processor time, in microseconds: a frame's cost without the time the
-/// shared machine spent elsewhere.
-double ThreadMicros() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
-}
-
 void BM_MissionFightFrame(benchmark::State& state) {
     const int number = static_cast<int>(state.range(0));
-    EngineOptions options;
-    options.contentDir = SNIPER_CONTENT_DIR;
-    options.traceStoreWrites = false;
-    Engine engine(std::move(options));
-    app::InstallPlatformServices(engine, app::ServiceOptions{});
     std::string error;
-    if (!app::StartMission(engine, "campaign", number, error)) {
+    const std::unique_ptr<Engine> started = bench::StartMission("campaign", number, false, error);
+    if (!started) {
         state.SkipWithError(error.c_str());
         return;
     }
+    Engine& engine = *started;
     for (int i = 0; i < 90; ++i) engine.Frame(kFrame);  // the briefing
     if (UIManager::instance) UIManager::instance->StartBtnBriefingPanel();
     for (int i = 0; i < 60; ++i) engine.Frame(kFrame);  // play begins
@@ -54,9 +41,9 @@ void BM_MissionFightFrame(benchmark::State& state) {
     double total = 0, worst = 0;
     long frames = 0;
     for (auto _ : state) {
-        const double start = ThreadMicros();
+        const double start = bench::ThreadMicros();
         engine.Frame(kFrame);
-        const double us = ThreadMicros() - start;
+        const double us = bench::ThreadMicros() - start;
         total += us;
         worst = std::max(worst, us);
         ++frames;

@@ -24,6 +24,7 @@
 #include <ctime>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -73,43 +74,68 @@ struct MissionFrames {
     int frames = 0;
 };
 
-// One whole run of mission `number` of `mode` from a fresh store, as `sniper run --mission
-// MODE:N --auto` plays it.
-bool PlayMission(const char* mode, int number, const fs::path& dataDir, bool baked, MissionFrames& out,
-                 std::string& error) {
-    // A fresh store; the content trees and navigation tiles the directory keeps stay.
+// An engine as `sniper run` makes it on `dataDir`, its content caches taken up anew,
+// counting the scenes it loads.
+struct RunEngine {
+    std::unique_ptr<Engine> engine;
+    int scenesLoaded = 0;
+
+    RunEngine(const RunEngine&) = delete;
+    RunEngine(const fs::path& dataDir, bool baked) {
+        EngineOptions engineOptions;
+        engineOptions.contentDir = SNIPER_CONTENT_DIR;
+        engineOptions.seed = 1;
+        engineOptions.store = StoredSettings::OpenFile(app::StoreFile(dataDir), [](const std::string&) {});
+        app::ServiceOptions services;
+        services.dataDir = dataDir;
+        services.headless = true;
+        if (!baked) services.bakedDir = fs::path();
+        app::UseContentCaches(services);
+        engine = std::make_unique<Engine>(std::move(engineOptions));
+        app::InstallPlatformServices(*engine, services);
+        engine->trace().AddSink([this](const TraceEvent& e) {
+            if (e.kind == "scene") ++scenesLoaded;
+        });
+    }
+};
+
+// A fresh store in `dataDir`; the content trees and navigation tiles the directory keeps stay.
+void ForgetStore(const fs::path& dataDir) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dataDir, ec))
         if (entry.path().filename() != "navmesh-cache" && entry.path().filename() != "content-cache")
             fs::remove_all(entry.path());
     fs::create_directories(dataDir);
-    EngineOptions engineOptions;
-    engineOptions.contentDir = SNIPER_CONTENT_DIR;
-    engineOptions.seed = 1;
-    engineOptions.store = StoredSettings::OpenFile(app::StoreFile(dataDir), [](const std::string&) {});
-    app::ServiceOptions services;
-    services.dataDir = dataDir;
-    services.headless = true;
-    if (!baked) services.bakedDir = fs::path();
-    app::UseContentCaches(services);
-    Engine engine(std::move(engineOptions));
-    app::InstallPlatformServices(engine, services);
-    int scenesLoaded = 0;
-    engine.trace().AddSink([&](const TraceEvent& e) {
-        if (e.kind == "scene") ++scenesLoaded;
-    });
+}
+
+// The process forgets the content trees and navigation tiles it holds, as a new process
+// on the same data directory would start.
+void ForgetProcessCaches() {
+    ParsedContentCache::Clear();
+    ParsedContentCache::UseDirectory({});  // the next run takes it up as it starts
+    NavTileCache::Clear();
+    NavTileCache::UseDirectory({});
+}
+
+// One whole run of mission `number` of `mode` from a fresh store, as `sniper run --mission
+// MODE:N --auto` plays it.
+bool PlayMission(const char* mode, int number, const fs::path& dataDir, bool baked, MissionFrames& out,
+                 std::string& error) {
+    ForgetStore(dataDir);
+    RunEngine run(dataDir, baked);
+    Engine& engine = *run.engine;
     const auto start = Clock::now();
     if (!app::Hooks().startMission(engine, mode, number, error)) return false;
     out.startMs = Ms(Clock::now() - start);
     app::Hooks().setAutoPlayer(engine, true);
     const int frames = static_cast<int>(kSeconds / kDt);
     for (int f = 0; f < frames; ++f) {
-        const int loadedBefore = scenesLoaded;
+        const int loadedBefore = run.scenesLoaded;
         const auto t0 = Clock::now();
         engine.Frame(kDt);
         const double ms = Ms(Clock::now() - t0);
         if (f == 0) out.firstMs = ms;
-        if (scenesLoaded != loadedBefore) {
+        if (run.scenesLoaded != loadedBefore) {
             out.worstLoadMs = std::max(out.worstLoadMs, ms);
         } else {
             if (f > 0) out.worstLaterMs = std::max(out.worstLaterMs, ms);
@@ -134,12 +160,7 @@ void PlayMissionFrames(benchmark::State& state, const char* mode, int number, st
             state.SkipWithError(error.c_str());
             return;
         }
-        if (how == 2) {
-            ParsedContentCache::Clear();
-            ParsedContentCache::UseDirectory({});  // the next run takes it up as it starts
-            NavTileCache::Clear();
-            NavTileCache::UseDirectory({});
-        }
+        if (how == 2) ForgetProcessCaches();
     }
     MissionFrames worst;  // the slowest of the iterations, figure by figure (the first run in
                           // a process is the cold one: run one mission a process for it)
@@ -176,6 +197,56 @@ void BM_CampaignMissionFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_CampaignMissionFrames)->ArgsProduct({benchmark::CreateDenseRange(1, 35, 1), {0, 1, 2, 3}})->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The start and first frame of a mission on an empty data directory with the baked
+// content, again and again in one process, its content trees and navigation tiles read
+// anew each time: the medians and the worst of the mission start ("start_ms",
+// "start_worst_ms") and of its first frame ("first_frame_ms", "first_worst_ms"). Steadier
+// than one run a process, but the process keeps what it made of the trees (animator
+// graphs, the gun catalogue) and its code is warm: a brand-new process pays more
+// (`BM_CampaignMissionFrames/N/0`, `mission_frames.sh`).
+void BM_MissionStarts(benchmark::State& state) {
+    static constexpr const char* kModes[] = {"campaign", "arcade", "brave", "zombie"};
+    const char* mode = kModes[state.range(0)];
+    const int number = static_cast<int>(state.range(1));
+    const fs::path dir = MakeTempDir();
+    std::vector<double> starts, firsts;
+    for (auto _ : state) {
+        ForgetStore(dir / "data");
+        fs::remove_all(dir / "data" / "navmesh-cache");
+        fs::remove_all(dir / "data" / "content-cache");
+        ForgetProcessCaches();
+        RunEngine run(dir / "data", true);
+        std::string error;
+        const auto start = Clock::now();
+        if (!app::Hooks().startMission(*run.engine, mode, number, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        starts.push_back(Ms(Clock::now() - start));
+        app::Hooks().setAutoPlayer(*run.engine, true);
+        const auto t0 = Clock::now();
+        run.engine->Frame(kDt);
+        firsts.push_back(Ms(Clock::now() - t0));
+    }
+    fs::remove_all(dir);
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0 : v[v.size() / 2];
+    };
+    auto worst = [](const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); };
+    state.counters["start_ms"] = median(starts);
+    state.counters["start_worst_ms"] = worst(starts);
+    state.counters["first_frame_ms"] = median(firsts);
+    state.counters["first_worst_ms"] = worst(firsts);
+}
+BENCHMARK(BM_MissionStarts)
+    ->ArgsProduct({{0}, benchmark::CreateDenseRange(1, 35, 1)})
+    ->ArgsProduct({{1}, benchmark::CreateDenseRange(1, 14, 1)})
+    ->ArgsProduct({{2}, benchmark::CreateDenseRange(1, 7, 1)})
+    ->Args({3, 1})
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
+
 // A brand-new install launched as a player meets it, the automatic player walking the
 // career from the splash (the tutorial, the menu, the first campaign missions) for 120
 // simulated seconds: the first scene's load (start_ms), the worst frame that loads a scene,
@@ -185,20 +256,8 @@ void BM_LaunchCareerFrames(benchmark::State& state) {
     double startMs = 0, worstLoadMs = 0, worstFirstMs = 0, worstMs = 0;
     int worstAt = 0;
     for (auto _ : state) {
-        EngineOptions engineOptions;
-        engineOptions.contentDir = SNIPER_CONTENT_DIR;
-        engineOptions.seed = 1;
-        engineOptions.store = StoredSettings::OpenFile(app::StoreFile(dir / "data"), [](const std::string&) {});
-        app::ServiceOptions services;
-        services.dataDir = dir / "data";
-        services.headless = true;
-        app::UseContentCaches(services);
-        Engine engine(std::move(engineOptions));
-        app::InstallPlatformServices(engine, services);
-        int scenesLoaded = 0;
-        engine.trace().AddSink([&](const TraceEvent& e) {
-            if (e.kind == "scene") ++scenesLoaded;
-        });
+        RunEngine run(dir / "data", true);
+        Engine& engine = *run.engine;
         const auto start = Clock::now();
         if (!engine.scenes().LoadNow(engine.content().buildOrder().front())) {
             state.SkipWithError("the first scene failed to load");
@@ -208,11 +267,11 @@ void BM_LaunchCareerFrames(benchmark::State& state) {
         app::Hooks().setCareer(engine, true);
         bool afterLoad = true;
         for (int f = 0; f < static_cast<int>(120 / kDt) && !engine.quitRequested(); ++f) {
-            const int loadedBefore = scenesLoaded;
+            const int loadedBefore = run.scenesLoaded;
             const auto t0 = Clock::now();
             engine.Frame(kDt);
             const double ms = Ms(Clock::now() - t0);
-            const bool loaded = scenesLoaded != loadedBefore;
+            const bool loaded = run.scenesLoaded != loadedBefore;
             if (loaded) worstLoadMs = std::max(worstLoadMs, ms);
             else if (afterLoad) worstFirstMs = std::max(worstFirstMs, ms);
             else if (ms > worstMs) worstMs = ms, worstAt = f;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -16,8 +17,6 @@
 
 #include "AutoPlayerRuns.h"
 #include "app/MissionStart.h"
-#include "app/Runner.h"
-#include "app/Services.h"
 #include "platform/engine/Engine.h"
 
 namespace sniper {
@@ -66,11 +65,8 @@ void BM_MissionLoadAndInstantiate(benchmark::State& state) {
     const std::vector<int> missions = CampaignMissions();
     const std::string mode = missions.empty() ? "arcade" : "campaign";
     const int number = missions.empty() ? 1 : missions.front();
-    EngineOptions options;
-    options.contentDir = SNIPER_CONTENT_DIR;
-    options.traceStoreWrites = false;
-    Engine engine(std::move(options));
-    app::InstallPlatformServices(engine, app::ServiceOptions{});
+    const std::unique_ptr<Engine> made = bench::MakeMissionEngine();
+    Engine& engine = *made;
     std::string error;
     for (auto _ : state) {
         if (!app::StartMission(engine, mode, number, error)) {

@@ -18,6 +18,7 @@
 #include "platform/object/World.h"
 #include "platform/scene/ContentLibrary.h"
 #include "platform/scene/ContentNode.h"
+#include "platform/scene/ParsedContentCache.h"
 #include "platform/scene/SceneManager.h"
 
 namespace sniper::app {
@@ -97,8 +98,9 @@ const ContentNode* FindBriefing(const ContentNode& node) {
 /// none there (the briefing then takes the template named after the mission).
 std::string ListedTemplate(const ContentLibrary& content, const MissionMode& m, int index) {
     std::vector<ContentError> errors;
-    const auto scene = ContentLibrary::ParseFile(content.root() / "scenes" / (std::string(m.scene) + ".yaml"),
-                                                 m.scene, errors);
+    // The scene's tree as the process keeps it for the load that follows (not a copy).
+    const auto scene = ParsedContentCache::Get(content.root() / "scenes" / (std::string(m.scene) + ".yaml"),
+                                               m.scene, errors);
     const ContentNode* briefing = scene ? FindBriefing(*scene) : nullptr;
     const ContentNode* list = briefing ? briefing->Get(BriefingListField(m.mode)) : nullptr;
     if (!list || !list->IsSequence() || index >= static_cast<int>(list->items.size())) return {};

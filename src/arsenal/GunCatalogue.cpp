@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <mutex>
-#include <set>
 #include <utility>
 
 #include "platform/audio/ClipTable.h"
@@ -43,7 +42,7 @@ public:
             return false;
         }
         bool ok = true;
-        std::set<std::string> seen;
+        std::vector<bool> seen(fields.size());  // by the field's place in `fields`
         for (const auto& [key, value] : node.entries) {
             auto it = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return key == f.first; });
             if (it == fields.end()) {
@@ -53,16 +52,18 @@ public:
                 ok = false;
                 continue;
             }
-            if (!seen.insert(key).second) {
+            const auto at = static_cast<std::size_t>(it - fields.begin());
+            if (seen[at]) {
                 Error(value, name, what + " field \"" + key + "\" given twice");
                 ok = false;
                 continue;
             }
+            seen[at] = true;
             if (!it->second(value)) ok = false;
         }
-        for (const auto& f : fields)
-            if (!seen.count(f.first)) {
-                Error(node, name, what + " field \"" + std::string(f.first) + "\" is missing");
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            if (!seen[i]) {
+                Error(node, name, what + " field \"" + std::string(fields[i].first) + "\" is missing");
                 ok = false;
             }
         return ok;

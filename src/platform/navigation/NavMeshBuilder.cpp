@@ -371,8 +371,9 @@ std::vector<TileResult> BuildTiles(const Plan& plan, const NavBuildSettings& set
             if (reuseTiles) KeepTile(keys[i], results[i]);
         }
     };
-    const int workers = std::min({static_cast<int>(todo.size()), kMaxWorkers,
-                                  static_cast<int>(std::thread::hardware_concurrency())});
+    // Asking for the machine's cores reads a system file: only when there are tiles to share.
+    int workers = std::min(static_cast<int>(todo.size()), kMaxWorkers);
+    if (workers > 1) workers = std::min(workers, static_cast<int>(std::thread::hardware_concurrency()));
     std::vector<std::thread> helpers;
     try {
         for (int w = 1; w < workers; ++w) helpers.emplace_back(work);

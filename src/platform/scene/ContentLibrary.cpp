@@ -292,11 +292,18 @@ private:
     Where where_;
 };
 
-std::string Relative(const fs::path& root, const fs::path& file) {
+/// `file` from `root`. Files found by walking the content directory lie under it by their
+/// very path, which needs no look at the disk (resolving links costs a system call per
+/// folder of the path, for every template at each start); anything else is resolved.
+fs::path RelativePath(const fs::path& root, const fs::path& file) {
+    fs::path rel = file.lexically_relative(root);
+    if (!rel.empty() && *rel.begin() != "..") return rel;
     std::error_code ec;
-    fs::path rel = fs::relative(file, root, ec);
-    return (ec || rel.empty() ? file : rel).generic_string();
+    rel = fs::relative(file, root, ec);
+    return ec || rel.empty() ? file : rel;
 }
+
+std::string Relative(const fs::path& root, const fs::path& file) { return RelativePath(root, file).generic_string(); }
 
 /// Throws away what a failed load built, before anything woke.
 void Discard(const std::vector<GameObject*>& roots) {
@@ -360,7 +367,7 @@ ContentLibrary::ContentLibrary(fs::path root) : root_(std::move(root)) {
             if (templates_.count(name)) continue;  // reported by CheckAll
             auto t = std::make_unique<TemplateAsset>();
             t->name_ = name;
-            t->file_ = fs::relative(entry.path(), root_, ec);
+            t->file_ = RelativePath(root_, entry.path());
             templates_[name] = std::move(t);
         }
     }

@@ -13,6 +13,7 @@
 
 #include "platform/scene/CacheFiles.h"
 #include "platform/scene/ContentLibrary.h"
+#include "platform/scene/FileView.h"
 
 namespace sniper {
 
@@ -58,7 +59,7 @@ void PutNode(std::string& out, const ContentNode& n) {
 }
 
 struct Reader {
-    const std::string& bytes;
+    std::string_view bytes;
     std::size_t at = 0;
     bool ok = true;
     std::uint32_t U32() {
@@ -68,11 +69,18 @@ struct Reader {
         at += sizeof v;
         return v;
     }
-    bool Text(std::string& out) {
+    /// The next text, in place.
+    bool View(std::string_view& out) {
         const std::uint32_t size = U32();
         if (!ok || bytes.size() - at < size) return ok = false;
-        out.assign(bytes, at, size);
+        out = bytes.substr(at, size);
         at += size;
+        return true;
+    }
+    bool Text(std::string& out) {
+        std::string_view view;
+        if (!View(view)) return false;
+        out.assign(view);
         return true;
     }
     // Every node takes at least 17 bytes, so a count the rest cannot hold is damage.
@@ -104,24 +112,49 @@ std::filesystem::path KeptFile(const std::filesystem::path& dir, const std::stri
     return dir / name;
 }
 
+/// Reads a kept file's header: the path and the text it stands for (views into `bytes`).
+bool ReadKeptHeader(Reader& r, std::string_view& key, std::string_view& text) {
+    if (r.bytes.size() < sizeof kFormat || std::memcmp(r.bytes.data(), kFormat, sizeof kFormat)) return false;
+    r.at = sizeof kFormat;
+    return r.View(key) && r.View(text);
+}
+
+std::shared_ptr<ContentNode> ReadKeptTree(Reader& r) {
+    auto tree = std::make_shared<ContentNode>();
+    if (!r.Node(*tree, 0) || r.at != r.bytes.size()) return nullptr;
+    return tree;
+}
+
 /// The kept file's path, text and tree; false when it is not a sound kept file.
 bool ReadKeptFile(const std::filesystem::path& file, std::string& key, std::string& text,
                   std::shared_ptr<ContentNode>& tree) {
-    std::string bytes;
-    if (!cachefiles::ReadWhole(file, bytes) || bytes.size() < sizeof kFormat || std::memcmp(bytes.data(), kFormat, sizeof kFormat))
-        return false;
-    Reader r{bytes, sizeof kFormat};
-    if (!r.Text(key) || !r.Text(text)) return false;
-    tree = std::make_shared<ContentNode>();
-    return r.Node(*tree, 0) && r.at == bytes.size();
+    const FileView view(file);
+    Reader r{view.bytes()};
+    std::string_view keptKey, keptText;
+    if (!view.ok() || !ReadKeptHeader(r, keptKey, keptText)) return false;
+    tree = ReadKeptTree(r);
+    if (!tree) return false;
+    key.assign(keptKey);
+    text.assign(keptText);
+    return true;
+}
+
+/// The tree of a kept file that stands for `text` (and, unless `key` is null, for the
+/// path `key`), or nullptr. What the file stands for is compared in place, before any of
+/// its tree is read.
+std::shared_ptr<const ContentNode> ReadKeptFor(const std::filesystem::path& file, const std::string* key,
+                                               const std::string& text) {
+    const FileView view(file);
+    Reader r{view.bytes()};
+    std::string_view keptKey, keptText;
+    if (!view.ok() || !ReadKeptHeader(r, keptKey, keptText) || keptText != text || (key && keptKey != *key))
+        return nullptr;
+    return ReadKeptTree(r);
 }
 
 std::shared_ptr<const ContentNode> ReadKept(const std::filesystem::path& file, const std::string& key,
                                             const std::string& text) {
-    std::string keptKey, keptText;
-    std::shared_ptr<ContentNode> tree;
-    if (!ReadKeptFile(file, keptKey, keptText, tree) || keptKey != key || keptText != text) return nullptr;
-    return tree;
+    return ReadKeptFor(file, &key, text);
 }
 
 // A shipped tree is named after the bytes it was parsed from (its file may be installed
@@ -134,10 +167,7 @@ std::filesystem::path ShippedFile(const std::filesystem::path& dir, const std::s
 
 std::shared_ptr<const ContentNode> ReadShipped(const std::filesystem::path& dir, const std::string& text) {
     if (dir.empty()) return nullptr;
-    std::string keptKey, keptText;
-    std::shared_ptr<ContentNode> tree;
-    if (!ReadKeptFile(ShippedFile(dir, text), keptKey, keptText, tree) || keptText != text) return nullptr;
-    return tree;
+    return ReadKeptFor(ShippedFile(dir, text), nullptr, text);
 }
 
 // Written beside and renamed into place, so that a reader never sees half a file.

@@ -39,7 +39,7 @@ ClassRegistry& ClassRegistry::Get() {
 }
 
 const ClassInfo* ClassRegistry::Find(std::string_view name) const {
-    auto it = classes_.find(std::string(name));
+    auto it = classes_.find(name);
     return it == classes_.end() ? nullptr : it->second.get();
 }
 

@@ -128,7 +128,13 @@ public:
     ClassInfo& Add(std::string name);
 
 private:
-    std::unordered_map<std::string, std::unique_ptr<ClassInfo>> classes_;
+    // Looked up by any string form without making a std::string of it (a content file
+    // names a class for every component it places).
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view n) const { return std::hash<std::string_view>{}(n); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<ClassInfo>, NameHash, std::equal_to<>> classes_;
 };
 
 // --- scalar parsing used by field readers --------------------------------------------

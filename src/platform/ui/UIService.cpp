@@ -77,19 +77,15 @@ void UIService::Track(GameObject* go) {
 
 void UIService::Rescan() {
     dirty_ = false;
-    std::vector<Tracked> before = std::move(tracked_);
-    tracked_.clear();
-    index_.clear();
     canvases_.clear();
-    // Known objects keep their last state so a change made this frame is still reported.
-    for (Tracked& t : before)
-        if (t.object) {
-            index_.emplace(t.object->Life().get(), tracked_.size());
-            tracked_.push_back(std::move(t));
-        }
+    // Known objects keep their place and last state so a change made this frame is still
+    // reported; only the destroyed ones leave.
+    if (std::any_of(tracked_.begin(), tracked_.end(), [](const Tracked& t) { return !t.object; })) DropDestroyed();
     Engine::Get().world().ForEachObject([this](GameObject* go) {
         bool isUI = false;
+        const Transform* transform = go->transform();
         for (const auto& c : go->components()) {
+            if (c.get() == transform) continue;  // every object has one, and it is never UI
             const UiKind kind = KindOf(*c);
             if (kind.canvas) canvases_.emplace_back(dynamic_cast<Canvas*>(c.get()));
             isUI = isUI || kind.element;
@@ -104,9 +100,13 @@ UIService::UiKind UIService::KindOf(const Component& c) {
     };
     const ClassInfo* cls = c.Class();
     if (!cls) return ask();
+    // Objects of one kind (a row of buttons, a crowd) put the same classes side by side.
+    if (cls == lastClass_) return lastKind_;
     auto it = kinds_.find(cls);
     if (it == kinds_.end()) it = kinds_.emplace(cls, ask()).first;
-    return it->second;
+    lastClass_ = cls;
+    lastKind_ = it->second;
+    return lastKind_;
 }
 
 void UIService::TrackCanvasChildren() {

@@ -62,6 +62,8 @@ private:
     };
     UiKind KindOf(const Component& c);
     std::unordered_map<const ClassInfo*, UiKind> kinds_;
+    const ClassInfo* lastClass_ = nullptr;  // the class KindOf answered for last
+    UiKind lastKind_;
     std::vector<Ref<UITween>> playing_;
     bool dirty_ = true;
 };

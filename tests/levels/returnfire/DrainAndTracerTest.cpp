@@ -36,14 +36,14 @@ TEST(TracerDrawTest, WholeDegreesFromTheFirstBoundUpToButExcludingTheSecondWhich
     }
 }
 
-// One criminal with his gun, who opens fire when he is the last target.
-const char* kCriminal = R"Y(
+// One criminal with his gun and `components`, who opens fire when he is the last target.
+std::string CriminalLevel(const std::string& components) {
+    return R"Y(
 name: Level
 children:
   - name: Criminal
     tag: Criminal
-    position: [0, 0, 0]
-    components: [ {Animator: {}}, {DamageManager: {}} ]
+    components: )Y" + components + R"Y(
     children:
       - name: Gun
         children:
@@ -53,6 +53,9 @@ children:
     components:
       - Level9Work: { FailFlag: true, enemyGuns: [/Level/Criminal/Gun], bullet: enemy_tracer }
 )Y";
+}
+
+const std::string kCriminal = CriminalLevel("[ {Animator: {}}, {DamageManager: {}} ]");
 
 class ContinuousDrainTest : public FightFixture {
 protected:
@@ -151,24 +154,9 @@ TEST_F(ContinuousDrainTest, TheGunFlashesForAFifthOfASecondEverySecondWithATrace
 // A marksman whose duel drains the player in ticks, and a hostage whose time ticks away.
 // The square's last vulture with his rifle spraying tracers at the player, as on the
 // campaign's city square.
-const char* kLastRifleman = R"Y(
-name: Level
-children:
-  - name: Criminal
-    tag: Criminal
-    components:
-      - Animator: {}
-      - DamageManager: {}
-      - gun_shooting_enemy: { bullet: rifleman_tracer, bullet_pos: /Level/Criminal/Gun, shoot_exception_bcoz_of_zarek: true }
-    children:
-      - name: Gun
-        children:
-          - name: Flash
-            active: false
-  - name: Script
-    components:
-      - Level9Work: { FailFlag: true, enemyGuns: [/Level/Criminal/Gun], bullet: enemy_tracer }
-)Y";
+const std::string kLastRifleman = CriminalLevel(
+    "[ {Animator: {}}, {DamageManager: {}}, {gun_shooting_enemy: { bullet: rifleman_tracer, "
+    "bullet_pos: /Level/Criminal/Gun, shoot_exception_bcoz_of_zarek: true }} ]");
 
 class LastStandLossTest : public FightFixture {
 protected:

@@ -263,5 +263,48 @@ TEST(ParsedContentCacheTest, ShippedTreesAreTakenByTheFilesBytesWhereverTheConte
     fs::remove_all(dir);
 }
 
+// A tree of a few hundred kilobytes (the animator graphs, the menu) is read from its mapped
+// file the same as a small one: whole, to its last line, and never when cut short.
+TEST(ParsedContentCacheTest, ALargeShippedTreeIsReadWholeAndRefusedWhenCutShort) {
+    const fs::path dir = fs::temp_directory_path() / ("sniper-shipped-large-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const fs::path file = dir / "Level.yaml", shipped = dir / "shipped";
+    fs::create_directories(dir);
+    constexpr int kChildren = 3000;
+    {
+        std::ofstream out(file);
+        out << "template: Level\nobject:\n  name: L\n  children:\n";
+        for (int i = 0; i < kChildren; ++i) out << "    - {name: A" << i << ", position: [" << i << ", 2, 3]}\n";
+    }
+    std::vector<ContentError> errors;
+    ASSERT_TRUE(ParsedContentCache::Ship(file, "Level.yaml", shipped, errors));
+    const fs::path kept = fs::directory_iterator(shipped)->path();
+    ASSERT_GT(fs::file_size(kept), 256u * 1024) << "large enough to be mapped";
+
+    ParsedContentCache::Clear();
+    ParsedContentCache::UseShipped(shipped);
+    const std::size_t parses = ParsedContentCache::ParseCount();
+    auto tree = ParsedContentCache::Get(file, "Level.yaml", errors);
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(ParsedContentCache::ParseCount(), parses) << "taken as shipped";
+    const ContentNode& children = *tree->Get("object")->Get("children");
+    ASSERT_EQ(children.items.size(), static_cast<std::size_t>(kChildren));
+    const ContentNode& last = children.items.back();
+    EXPECT_EQ(last.Get("name")->scalar, "A" + std::to_string(kChildren - 1));
+    EXPECT_EQ(last.Get("position")->items[0].scalar, std::to_string(kChildren - 1));
+    EXPECT_EQ(last.line, kChildren + 4);
+
+    fs::resize_file(kept, fs::file_size(kept) - 3);
+    ParsedContentCache::Clear();
+    auto again = ParsedContentCache::Get(file, "Level.yaml", errors);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Get("object")->Get("children")->items.size(), static_cast<std::size_t>(kChildren));
+    EXPECT_EQ(ParsedContentCache::ParseCount(), parses + 1) << "a cut-short tree is parsed again";
+    EXPECT_TRUE(errors.empty());
+    ParsedContentCache::UseShipped({});
+    ParsedContentCache::Clear();
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace sniper::test
