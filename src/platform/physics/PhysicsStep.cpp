@@ -11,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/TriggerPairAlgorithm.h"
 
 namespace sniper {
 namespace {
@@ -37,6 +38,18 @@ btVector3 LocalInertia(const BulletObject& obj, float mass) {
     if (compound->getNumChildShapes() > 0) compound->calculateLocalInertia(mass, inertia);
     else inertia = btVector3(1, 1, 1) * (0.1f * mass);
     return inertia;
+}
+
+// A trigger sphere against a body of one capsule goes to its own algorithm (the walking
+// crowd's commonest pair); every other pair to Bullet's.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    if (!pair.m_algorithm && TriggerPairAlgorithm::enabled) {
+        const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if (TriggerPairAlgorithm::Handles(a, b) && dispatcher.needsCollision(a, b))
+            pair.m_algorithm = TriggerPairAlgorithm::Create(dispatcher);
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
 }  // namespace
@@ -274,6 +287,7 @@ void PhysicsWorld::Impl::Step(float dt) {
         obj->owner->travelling_ = false;
     }
     sweptPairs.clear();
+    dispatcher.setNearCallback(&NearCallback);
     world.stepSimulation(dt, 0, dt);
     static const std::vector<BulletObject*> kNone;
     for (Moving& m : moving) {
