@@ -12,6 +12,7 @@
 #include "app/MissionStart.h"
 #include "app/Runner.h"
 #include "app/Services.h"
+#include "platform/navigation/NavTileCache.h"
 #include "platform/scene/ContentLibrary.h"
 #include "platform/scene/ParsedContentCache.h"
 
@@ -154,6 +155,12 @@ int BakeContent(const BakeOptions& options, std::ostream& out, std::ostream& err
     if (everything) runs.insert(runs.begin(), "");  // a launch through the tutorial too
     const int jobs = options.jobs > 0 ? options.jobs : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
     const int tiles = GatherTiles(PlayAll(contentDir, work, runs, options.seconds, jobs), work / "navmesh");
+    // A start reads tens of trees and tiles: one file each for all of them.
+    if (!ParsedContentCache::PackShipped(work / "content") || !NavTileCache::PackShipped(work / "navmesh")) {
+        err << "sniper content bake: cannot pack " << work.string() << '\n';
+        fs::remove_all(work, ec);
+        return 1;
+    }
     fs::remove_all(target, ec);
     fs::create_directories(target.parent_path(), ec);
     fs::rename(work, target, ec);

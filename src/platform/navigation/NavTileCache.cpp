@@ -1,12 +1,15 @@
 #include "platform/navigation/NavTileCache.h"
 
 #include "platform/scene/CacheFiles.h"
+#include "platform/scene/FilePack.h"
 
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include <unistd.h>
@@ -27,8 +30,12 @@ struct Cache {
     std::map<std::string, std::shared_ptr<const NavTileCache::Tile>> tiles;  // by build input
     fs::path dir;
     fs::path shipped;
+    std::shared_ptr<const FilePack> shippedPack;  // the shipped tiles in one file, if packed
     NavTileCache::Counts counts;
 };
+
+// The shipped tiles packed in one file (`PackShipped`).
+constexpr const char* kShippedPack = "tiles.pack";
 
 Cache& TheCache() {
     static Cache cache;
@@ -54,9 +61,7 @@ fs::path FileFor(const fs::path& dir, const std::string& key) {
 
 // A file holds: the key's length (8 bytes), the key, a walkable flag byte, the data's
 // length and checksum (8 bytes each), the data. A file cut short or changed reads as none.
-std::shared_ptr<const NavTileCache::Tile> ReadFile(const fs::path& file, std::string& stored) {
-    std::string bytes;
-    if (!cachefiles::ReadWhole(file, bytes)) return nullptr;
+std::shared_ptr<const NavTileCache::Tile> ReadBytes(std::string_view bytes, std::string& stored) {
     std::size_t at = 0;
     auto take = [&](void* out, std::size_t size) {
         if (bytes.size() - at < size) return false;
@@ -66,7 +71,7 @@ std::shared_ptr<const NavTileCache::Tile> ReadFile(const fs::path& file, std::st
     };
     std::uint64_t keySize = 0;
     if (!take(&keySize, sizeof keySize) || keySize > bytes.size() - at) return nullptr;
-    stored.assign(bytes, at, keySize);
+    stored.assign(bytes.substr(at, keySize));
     at += keySize;
     char walkable = 0;
     std::uint64_t dataSize = 0, checksum = 0;
@@ -77,6 +82,12 @@ std::shared_ptr<const NavTileCache::Tile> ReadFile(const fs::path& file, std::st
     tile->walkable = walkable != 0;
     tile->data.assign(data.begin(), data.end());
     return tile;
+}
+
+std::shared_ptr<const NavTileCache::Tile> ReadFile(const fs::path& file, std::string& stored) {
+    std::string bytes;
+    if (!cachefiles::ReadWhole(file, bytes)) return nullptr;
+    return ReadBytes(bytes, stored);
 }
 
 // Written beside and renamed into place, so that a reader never sees half a tile.
@@ -128,14 +139,26 @@ void NavTileCache::UseDirectory(const fs::path& dir) {
 void NavTileCache::UseShipped(const fs::path& dir) {
     Cache& cache = TheCache();
     std::lock_guard lock(cache.mutex);
+    if (cache.shipped == dir) return;
     cache.shipped = dir;
+    cache.shippedPack.reset();
+    if (!dir.empty()) cache.shippedPack = std::make_shared<const FilePack>(dir / kShippedPack);
 }
 
+bool NavTileCache::PackShipped(const fs::path& dir) { return FilePack::Write(dir, dir / kShippedPack); }
+
 namespace {
-std::shared_ptr<const NavTileCache::Tile> ReadKeyed(const fs::path& dir, const std::string& key) {
+// From `pack` where it has the tile's file, else from the file in `dir`.
+std::shared_ptr<const NavTileCache::Tile> ReadKeyed(const fs::path& dir, const std::string& key,
+                                                   const FilePack* pack = nullptr) {
     if (dir.empty()) return nullptr;
     std::string stored;
-    auto tile = ReadFile(FileFor(dir, key), stored);
+    const fs::path file = FileFor(dir, key);
+    std::shared_ptr<const NavTileCache::Tile> tile;
+    if (std::optional<std::string_view> bytes = pack ? pack->Find(file.filename().string()) : std::nullopt)
+        tile = ReadBytes(*bytes, stored);
+    else
+        tile = ReadFile(file, stored);
     return stored == key ? tile : nullptr;
 }
 }  // namespace
@@ -143,6 +166,7 @@ std::shared_ptr<const NavTileCache::Tile> ReadKeyed(const fs::path& dir, const s
 std::shared_ptr<const NavTileCache::Tile> NavTileCache::Find(const std::string& key) {
     Cache& cache = TheCache();
     fs::path dir, shipped;
+    std::shared_ptr<const FilePack> pack;
     {
         std::lock_guard lock(cache.mutex);
         if (auto it = cache.tiles.find(key); it != cache.tiles.end()) {
@@ -151,9 +175,10 @@ std::shared_ptr<const NavTileCache::Tile> NavTileCache::Find(const std::string& 
         }
         dir = cache.dir;
         shipped = cache.shipped;
+        pack = cache.shippedPack;
     }
     auto tile = ReadKeyed(dir, key);
-    if (!tile) tile = ReadKeyed(shipped, key);
+    if (!tile) tile = ReadKeyed(shipped, key, pack.get());
     std::lock_guard lock(cache.mutex);
     if (!tile) {
         ++cache.counts.missed;

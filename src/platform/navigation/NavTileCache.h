@@ -26,8 +26,12 @@ public:
 
     /// Keeps tiles in `dir` as well from now on (created when needed); empty: memory only.
     static void UseDirectory(const std::filesystem::path& dir);
-    /// Takes tiles from `dir` too (read when looked up, never written); empty: none.
+    /// Takes tiles from `dir` too (read when looked up, never written), from its pack
+    /// where it has one; empty: none.
     static void UseShipped(const std::filesystem::path& dir);
+    /// Packs the tiles shipped in `dir` into one file there, which `UseShipped` maps
+    /// instead of opening tile files one by one. False when it cannot be written.
+    static bool PackShipped(const std::filesystem::path& dir);
     /// The tile built from `key` earlier (in the process or the directory), or nullptr.
     static std::shared_ptr<const Tile> Find(const std::string& key);
     /// Keeps the tile built from `key`.

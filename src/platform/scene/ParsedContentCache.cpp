@@ -13,6 +13,7 @@
 
 #include "platform/scene/CacheFiles.h"
 #include "platform/scene/ContentLibrary.h"
+#include "platform/scene/FilePack.h"
 #include "platform/scene/FileView.h"
 
 namespace sniper {
@@ -29,6 +30,7 @@ struct Cache {
     std::map<std::string, Entry> files;  // by the file's path as given
     std::filesystem::path dir;           // where trees are kept between runs, if anywhere
     std::filesystem::path shipped;       // the trees shipped beside the content, if any
+    std::shared_ptr<const FilePack> shippedPack;  // the same packed in one file, if they are
     std::size_t parses = 0;
 };
 
@@ -142,14 +144,18 @@ bool ReadKeptFile(const std::filesystem::path& file, std::string& key, std::stri
 /// The tree of a kept file that stands for `text` (and, unless `key` is null, for the
 /// path `key`), or nullptr. What the file stands for is compared in place, before any of
 /// its tree is read.
+std::shared_ptr<const ContentNode> ReadKeptFrom(std::string_view bytes, const std::string* key,
+                                                const std::string& text) {
+    Reader r{bytes};
+    std::string_view keptKey, keptText;
+    if (!ReadKeptHeader(r, keptKey, keptText) || keptText != text || (key && keptKey != *key)) return nullptr;
+    return ReadKeptTree(r);
+}
+
 std::shared_ptr<const ContentNode> ReadKeptFor(const std::filesystem::path& file, const std::string* key,
                                                const std::string& text) {
     const FileView view(file);
-    Reader r{view.bytes()};
-    std::string_view keptKey, keptText;
-    if (!view.ok() || !ReadKeptHeader(r, keptKey, keptText) || keptText != text || (key && keptKey != *key))
-        return nullptr;
-    return ReadKeptTree(r);
+    return view.ok() ? ReadKeptFrom(view.bytes(), key, text) : nullptr;
 }
 
 std::shared_ptr<const ContentNode> ReadKept(const std::filesystem::path& file, const std::string& key,
@@ -165,9 +171,17 @@ std::filesystem::path ShippedFile(const std::filesystem::path& dir, const std::s
     return dir / name;
 }
 
-std::shared_ptr<const ContentNode> ReadShipped(const std::filesystem::path& dir, const std::string& text) {
+// The shipped trees packed in one file (`PackShipped`), read where the pack has the file.
+constexpr const char* kShippedPack = "trees.pack";
+
+std::shared_ptr<const ContentNode> ReadShipped(const std::filesystem::path& dir, const FilePack* pack,
+                                               const std::string& text) {
     if (dir.empty()) return nullptr;
-    return ReadKeptFor(ShippedFile(dir, text), nullptr, text);
+    const std::filesystem::path file = ShippedFile(dir, text);
+    if (pack)
+        if (std::optional<std::string_view> bytes = pack->Find(file.filename().string()))
+            return ReadKeptFrom(*bytes, nullptr, text);
+    return ReadKeptFor(file, nullptr, text);
 }
 
 // Written beside and renamed into place, so that a reader never sees half a file.
@@ -215,15 +229,17 @@ std::shared_ptr<const ContentNode> ParsedContentCache::Get(const std::filesystem
     Cache& cache = TheCache();
     const std::string key = file.lexically_normal().string();
     std::filesystem::path dir, shipped;
+    std::shared_ptr<const FilePack> pack;
     {
         std::lock_guard lock(cache.mutex);
         if (auto it = cache.files.find(key); it != cache.files.end() && it->second.text == text)
             return it->second.tree;
         dir = cache.dir;
         shipped = cache.shipped;
+        pack = cache.shippedPack;
     }
     std::shared_ptr<const ContentNode> tree = dir.empty() ? nullptr : ReadKept(KeptFile(dir, key), key, text);
-    if (!tree) tree = ReadShipped(shipped, text);
+    if (!tree) tree = ReadShipped(shipped, pack.get(), text);
     if (!tree) {
         tree = ContentLibrary::ParseText(text, displayName, errors);
         {
@@ -259,7 +275,14 @@ void ParsedContentCache::UseDirectory(const std::filesystem::path& dir) {
 void ParsedContentCache::UseShipped(const std::filesystem::path& dir) {
     Cache& cache = TheCache();
     std::lock_guard lock(cache.mutex);
+    if (cache.shipped == dir) return;
     cache.shipped = dir;
+    cache.shippedPack.reset();
+    if (!dir.empty()) cache.shippedPack = std::make_shared<const FilePack>(dir / kShippedPack);
+}
+
+bool ParsedContentCache::PackShipped(const std::filesystem::path& dir) {
+    return FilePack::Write(dir, dir / kShippedPack);
 }
 
 bool ParsedContentCache::Ship(const std::filesystem::path& file, const std::string& displayName,

@@ -28,8 +28,11 @@ public:
     /// Keeps trees in `dir` as well from now on (created when needed); empty: memory only.
     static void UseDirectory(const std::filesystem::path& dir);
     /// Takes trees from `dir` too, the shipped ones (read when a file's bytes are first
-    /// met, never written); empty: none.
+    /// met, never written), from its pack where it has one; empty: none.
     static void UseShipped(const std::filesystem::path& dir);
+    /// Packs the trees shipped in `dir` into one file there, which `UseShipped` maps
+    /// instead of opening the tree files one by one. False when it cannot be written.
+    static bool PackShipped(const std::filesystem::path& dir);
     /// Parses `file` and keeps its tree in `dir` in the shipped form. False, with `errors`
     /// filled, when it cannot be read, parsed or written.
     static bool Ship(const std::filesystem::path& file, const std::string& displayName,

@@ -2,10 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string_view>
 
 #include <unistd.h>
 
 #include "TestComponents.h"
+#include "platform/scene/FilePack.h"
 #include "platform/scene/ParsedContentCache.h"
 
 namespace sniper::test {
@@ -300,6 +303,68 @@ TEST(ParsedContentCacheTest, ALargeShippedTreeIsReadWholeAndRefusedWhenCutShort)
     ASSERT_TRUE(again);
     EXPECT_EQ(again->Get("object")->Get("children")->items.size(), static_cast<std::size_t>(kChildren));
     EXPECT_EQ(ParsedContentCache::ParseCount(), parses + 1) << "a cut-short tree is parsed again";
+    EXPECT_TRUE(errors.empty());
+    ParsedContentCache::UseShipped({});
+    ParsedContentCache::Clear();
+    fs::remove_all(dir);
+}
+
+// A pack holds each file of a folder under its name, and nothing at all once damaged.
+TEST(FilePackTest, APackHoldsEveryFileOfItsFolderAndNothingWhenDamaged) {
+    const fs::path dir = fs::temp_directory_path() / ("sniper-pack-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "files");
+    const std::string big(100 * 1024, 'x');  // the pack is mapped, not read
+    std::ofstream(dir / "files" / "a.tree") << "first";
+    std::ofstream(dir / "files" / "empty.tree");
+    std::ofstream(dir / "files" / "b.tile") << big;
+    const fs::path pack = dir / "files" / "all.pack";
+    ASSERT_TRUE(FilePack::Write(dir / "files", pack));
+    ASSERT_TRUE(FilePack::Write(dir / "files", pack)) << "packing again leaves the pack itself out";
+    {
+        const FilePack read(pack);
+        EXPECT_EQ(read.size(), 3u);
+        EXPECT_EQ(read.Find("a.tree"), std::optional<std::string_view>("first"));
+        EXPECT_EQ(read.Find("empty.tree"), std::optional<std::string_view>(""));
+        EXPECT_EQ(read.Find("b.tile"), std::optional<std::string_view>(big));
+        EXPECT_FALSE(read.Find("all.pack"));
+        EXPECT_FALSE(read.Find("c.tree"));
+    }
+    fs::resize_file(pack, fs::file_size(pack) - 1);
+    EXPECT_EQ(FilePack(pack).size(), 0u) << "cut short";
+    std::ofstream(pack) << "pack0002";
+    EXPECT_EQ(FilePack(pack).size(), 0u) << "another format";
+    EXPECT_EQ(FilePack(dir / "none.pack").size(), 0u);
+    fs::remove_all(dir);
+}
+
+// Shipped trees packed in one file are taken from it, still only for the bytes they were
+// parsed from.
+TEST(ParsedContentCacheTest, PackedShippedTreesAreTakenWithoutTheirFiles) {
+    const fs::path dir = fs::temp_directory_path() / ("sniper-packed-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const fs::path file = dir / "Level.yaml", shipped = dir / "shipped";
+    fs::create_directories(dir);
+    std::ofstream(file) << "template: Level\nobject:\n  name: L\n";
+    std::vector<ContentError> errors;
+    ASSERT_TRUE(ParsedContentCache::Ship(file, "Level.yaml", shipped, errors));
+    ASSERT_TRUE(ParsedContentCache::PackShipped(shipped));
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().extension() == ".tree") fs::remove(entry.path());
+
+    ParsedContentCache::Clear();
+    ParsedContentCache::UseShipped(shipped);
+    const std::size_t parses = ParsedContentCache::ParseCount();
+    auto tree = ParsedContentCache::Get(file, "Level.yaml", errors);
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->Get("object")->Get("name")->scalar, "L");
+    EXPECT_EQ(ParsedContentCache::ParseCount(), parses) << "taken from the pack";
+
+    std::ofstream(file) << "template: Level\nobject:\n  name: M\n";
+    auto edited = ParsedContentCache::Get(file, "Level.yaml", errors);
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->Get("object")->Get("name")->scalar, "M");
+    EXPECT_EQ(ParsedContentCache::ParseCount(), parses + 1);
     EXPECT_TRUE(errors.empty());
     ParsedContentCache::UseShipped({});
     ParsedContentCache::Clear();

@@ -170,5 +170,21 @@ TEST_F(TileCacheTest, ShippedTilesAreTakenAndNeverWritten) {
     fs::remove_all(own);
 }
 
+TEST_F(TileCacheTest, PackedShippedTilesAreTakenWithoutTheirFiles) {
+    UseTempDirectory();
+    LoadScene("Yard");
+    const auto walks = Walks();
+    const fs::path shipped = dir;
+    ASSERT_TRUE(NavTileCache::PackShipped(shipped));
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().extension() == ".tile") fs::remove(entry.path());
+    NavTileCache::Clear();
+    NavTileCache::UseDirectory({});
+    NavTileCache::UseShipped(shipped);
+    EXPECT_EQ(Rebuild().missed, 0u) << "every tile from the pack";
+    EXPECT_EQ(Walks(), walks);
+    NavTileCache::UseShipped({});
+}
+
 }  // namespace
 }  // namespace sniper::test
