@@ -69,8 +69,10 @@ public:
         return ok;
     }
 
+    // A field reader is used within the Record call it is made for, while the entry's name
+    // it reports errors under is alive: it keeps that name by reference, not a copy a field.
     FieldReader Float(float& out, const std::string& name, const char* key, float min = -1e30f) {
-        return [this, &out, name, key, min](const ContentNode& n) {
+        return [this, &out, &name, key, min](const ContentNode& n) {
             if (!n.IsScalar() || !ParseFloat(n.scalar, out)) {
                 Error(n, name, std::string(key) + ": expected a number");
                 return false;
@@ -83,7 +85,7 @@ public:
         };
     }
     FieldReader Int(int& out, const std::string& name, const char* key) {
-        return [this, &out, name, key](const ContentNode& n) {
+        return [this, &out, &name, key](const ContentNode& n) {
             if (!n.IsScalar() || !ParseInt(n.scalar, out)) {
                 Error(n, name, std::string(key) + ": expected an integer");
                 return false;
@@ -92,7 +94,7 @@ public:
         };
     }
     FieldReader Text(std::string& out, const std::string& name, const char* key, bool required) {
-        return [this, &out, name, key, required](const ContentNode& n) {
+        return [this, &out, &name, key, required](const ContentNode& n) {
             if (!n.IsScalar() && !n.IsNull()) {
                 Error(n, name, std::string(key) + ": expected text");
                 return false;
@@ -107,7 +109,7 @@ public:
     }
     /// A template name; a template the content lacks is reported but the name is kept.
     FieldReader Template(NamedTemplate& out, const std::string& name, const char* key, ContentLibrary* templates) {
-        return [this, &out, name, key, templates](const ContentNode& n) {
+        return [this, &out, &name, key, templates](const ContentNode& n) {
             if (!n.IsScalar() || n.scalar.empty()) {
                 Error(n, name, std::string(key) + ": expected a template name");
                 return false;
@@ -122,7 +124,7 @@ public:
     template <class T>
     FieldReader Levels(std::vector<T>& out, const std::string& name, const char* key, int count,
                        std::function<bool(const ContentNode&, T&, const std::string&)> one) {
-        return [this, &out, name, key, count, one](const ContentNode& n) {
+        return [this, &out, &name, key, count, one](const ContentNode& n) {
             if (!n.IsSequence()) {
                 Error(n, name, std::string(key) + ": expected a list of " + std::to_string(count) + " levels");
                 return false;

@@ -87,11 +87,22 @@ std::shared_ptr<const AnimatorGraph> AnimatorGraphReader::ReadText(const std::st
 
 // --- helpers ---------------------------------------------------------------------------
 
-void AnimatorGraphReader::Error(const ContentNode& at, const std::string& name, std::string message) {
-    errors_.push_back(ContentError{file_, at.line, name, std::move(message)});
+void AnimatorGraphReader::Place::Add(std::string_view piece) {
+    if (count_ < kMaxPieces) pieces_[count_++] = piece;
+    else spill_.append(piece);
 }
 
-void AnimatorGraphReader::CheckKeys(const ContentNode& map, const std::string& name,
+std::string AnimatorGraphReader::Place::Text() const {
+    std::string text;
+    for (std::size_t i = 0; i < count_; ++i) text.append(pieces_[i]);
+    return text + spill_;
+}
+
+void AnimatorGraphReader::Error(const ContentNode& at, const Place& name, std::string message) {
+    errors_.push_back(ContentError{file_, at.line, name.Text(), std::move(message)});
+}
+
+void AnimatorGraphReader::CheckKeys(const ContentNode& map, const Place& name,
                                     std::initializer_list<const char*> keys) {
     for (const auto& [key, value] : map.entries) {
         bool known = std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; });
@@ -99,14 +110,14 @@ void AnimatorGraphReader::CheckKeys(const ContentNode& map, const std::string& n
     }
 }
 
-bool AnimatorGraphReader::ReadFloat(const ContentNode* n, const std::string& name, float& out) {
+bool AnimatorGraphReader::ReadFloat(const ContentNode* n, const Place& name, float& out) {
     if (!n) return true;
     if (n->IsScalar() && ParseFloat(n->scalar, out) && std::isfinite(out)) return true;
     Error(*n, name, "expected a number");
     return false;
 }
 
-bool AnimatorGraphReader::ReadBool(const ContentNode* n, const std::string& name, bool& out) {
+bool AnimatorGraphReader::ReadBool(const ContentNode* n, const Place& name, bool& out) {
     if (!n) return true;
     if (n->IsScalar() && ParseBool(n->scalar, out)) return true;
     Error(*n, name, "expected true or false");
@@ -256,7 +267,7 @@ void AnimatorGraphReader::ReadTransitions(const ContentNode* list) {
     for (std::size_t i = 0; i < list->items.size(); ++i) ReadTransition(list->items[i], static_cast<int>(i));
 }
 
-int AnimatorGraphReader::ReadStateRef(const ContentNode& n, const std::string& name, bool allowAny) {
+int AnimatorGraphReader::ReadStateRef(const ContentNode& n, const Place& name, bool allowAny) {
     if (!n.IsScalar()) {
         Error(n, name, "expected a state name");
         return kNoState;
@@ -268,26 +279,25 @@ int AnimatorGraphReader::ReadStateRef(const ContentNode& n, const std::string& n
 }
 
 void AnimatorGraphReader::ReadTransition(const ContentNode& node, int index) {
-    std::string name = graph_.name_ + ".transitions[" + std::to_string(index) + "]";
     if (!node.IsMap() || !node.Get("from") || !node.Get("to")) {
-        Error(node, name, "a transition needs from and to");
+        Error(node, graph_.name_ + ".transitions[" + std::to_string(index) + "]", "a transition needs from and to");
         return;
     }
-    name = graph_.name_ + ".transitions." + node.Get("from")->scalar + "->" + node.Get("to")->scalar;
+    const Place name{graph_.name_, ".transitions.", node.Get("from")->scalar, "->", node.Get("to")->scalar};
     CheckKeys(node, name, {"from", "to", "conditions", "exitTime", "canTransitionToSelf"});
     AnimatorGraph::Transition t;
-    t.from = ReadStateRef(*node.Get("from"), name + ".from", true);
-    t.to = ReadStateRef(*node.Get("to"), name + ".to", false);
+    t.from = ReadStateRef(*node.Get("from"), name.With(".from"), true);
+    t.to = ReadStateRef(*node.Get("to"), name.With(".to"), false);
     bool ok = t.from != kNoState && t.to != kNoState;
     if (const ContentNode* exit = node.Get("exitTime")) {
         t.hasExitTime = true;
-        ok = ReadFloat(exit, name + ".exitTime", t.exitTime) && ok;
+        ok = ReadFloat(exit, name.With(".exitTime"), t.exitTime) && ok;
         if (t.exitTime < 0) {
-            Error(*exit, name + ".exitTime", "the exit time must not be negative");
+            Error(*exit, name.With(".exitTime"), "the exit time must not be negative");
             ok = false;
         }
     }
-    ok = ReadBool(node.Get("canTransitionToSelf"), name + ".canTransitionToSelf", t.canTransitionToSelf) && ok;
+    ok = ReadBool(node.Get("canTransitionToSelf"), name.With(".canTransitionToSelf"), t.canTransitionToSelf) && ok;
     ok = ReadConditions(node.Get("conditions"), name, t.conditions) && ok;
     if (ok && t.conditions.empty() && !t.hasExitTime) {
         Error(node, name, "a transition needs conditions, an exit time or both");
@@ -299,11 +309,11 @@ void AnimatorGraphReader::ReadTransition(const ContentNode& node, int index) {
     (t.from == AnimatorGraph::kAnyState ? graph_.fromAny_ : graph_.fromState_[t.from]).push_back(std::move(t));
 }
 
-bool AnimatorGraphReader::ReadConditions(const ContentNode* list, const std::string& owner,
+bool AnimatorGraphReader::ReadConditions(const ContentNode* list, const Place& owner,
                                          std::vector<AnimatorGraph::Condition>& out) {
     if (!list || list->IsNull()) return true;
     if (!list->IsSequence()) {
-        Error(*list, owner + ".conditions", "expected a list");
+        Error(*list, owner.With(".conditions"), "expected a list");
         return false;
     }
     bool ok = true;
@@ -311,14 +321,14 @@ bool AnimatorGraphReader::ReadConditions(const ContentNode* list, const std::str
     return ok;
 }
 
-bool AnimatorGraphReader::ReadCondition(const ContentNode& node, const std::string& owner,
+bool AnimatorGraphReader::ReadCondition(const ContentNode& node, const Place& owner,
                                         AnimatorGraph::Condition& out) {
     const ContentNode* param = node.IsMap() ? node.Get("param") : nullptr;
     if (!param || !param->IsScalar()) {
-        Error(node, owner + ".conditions", "a condition names its parameter: { param: Name, ... }");
+        Error(node, owner.With(".conditions"), "a condition names its parameter: { param: Name, ... }");
         return false;
     }
-    const std::string name = owner + ".conditions." + param->scalar;
+    const Place name = owner.With(".conditions.").With(param->scalar);
     CheckKeys(node, name, {"param", "is", "equals", "notEqual", "greater", "less"});
     out.parameter = graph_.FindParameter(param->scalar);
     if (out.parameter < 0) {

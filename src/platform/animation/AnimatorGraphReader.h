@@ -35,6 +35,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/animation/AnimatorGraph.h"
@@ -60,10 +61,34 @@ private:
     AnimatorGraphReader(std::string file, std::vector<ContentError>& errors)
         : file_(std::move(file)), errors_(errors) {}
 
-    void Error(const ContentNode& at, const std::string& name, std::string message);
-    void CheckKeys(const ContentNode& map, const std::string& name, std::initializer_list<const char*> keys);
-    bool ReadFloat(const ContentNode* n, const std::string& name, float& out);
-    bool ReadBool(const ContentNode* n, const std::string& name, bool& out);
+    /// The name an error is reported under, kept in pieces and joined only when there is an
+    /// error (a graph of hundreds of transitions names each of their fields). The pieces
+    /// point into the graph's name, the content tree or literals, which outlive the read.
+    class Place {
+    public:
+        Place(const std::string& name) { Add(name); }  // NOLINT: any name is a place
+        Place(std::initializer_list<std::string_view> pieces) {
+            for (std::string_view p : pieces) Add(p);
+        }
+        Place With(std::string_view more) const {
+            Place p = *this;
+            p.Add(more);
+            return p;
+        }
+        std::string Text() const;
+
+    private:
+        void Add(std::string_view piece);
+        static constexpr std::size_t kMaxPieces = 10;
+        std::string_view pieces_[kMaxPieces];
+        std::size_t count_ = 0;
+        std::string spill_;  // pieces past the last slot, joined (never met in practice)
+    };
+
+    void Error(const ContentNode& at, const Place& name, std::string message);
+    void CheckKeys(const ContentNode& map, const Place& name, std::initializer_list<const char*> keys);
+    bool ReadFloat(const ContentNode* n, const Place& name, float& out);
+    bool ReadBool(const ContentNode* n, const Place& name, bool& out);
 
     void ReadHeader(const ContentNode& root, const std::string& expectedName);
     void ReadParameters(const ContentNode* list);
@@ -74,10 +99,9 @@ private:
     void ReadDefaultState(const ContentNode& root);
     void ReadTransitions(const ContentNode* list);
     void ReadTransition(const ContentNode& node, int index);
-    int ReadStateRef(const ContentNode& n, const std::string& name, bool allowAny);
-    bool ReadConditions(const ContentNode* list, const std::string& owner,
-                        std::vector<AnimatorGraph::Condition>& out);
-    bool ReadCondition(const ContentNode& node, const std::string& owner, AnimatorGraph::Condition& out);
+    int ReadStateRef(const ContentNode& n, const Place& name, bool allowAny);
+    bool ReadConditions(const ContentNode* list, const Place& owner, std::vector<AnimatorGraph::Condition>& out);
+    bool ReadCondition(const ContentNode& node, const Place& owner, AnimatorGraph::Condition& out);
 
     std::string file_;
     std::vector<ContentError>& errors_;
