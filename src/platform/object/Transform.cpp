@@ -129,6 +129,14 @@ Quaternion Transform::rotation() const {
     return worldRotation_;
 }
 
+Quaternion Transform::inverseRotation() const {
+    if (!(kept_ & kInverseRotation)) {
+        inverseRotation_ = glm::inverse(rotation());
+        Keep(kInverseRotation);
+    }
+    return inverseRotation_;
+}
+
 Vector3 Transform::lossyScale() const {
     if (!parent_) return localScale_;
     if (!(kept_ & kWorldScale)) {
@@ -144,7 +152,7 @@ void Transform::SetPosition(const Vector3& p) {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    localRotation_ = glm::normalize(parent_ ? parent_->inverseRotation() * q : q);
     Touch();
 }
 
@@ -213,7 +221,7 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 }
 
 Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
-    return glm::inverse(rotation()) * world;
+    return inverseRotation() * world;
 }
 
 }  // namespace sniper

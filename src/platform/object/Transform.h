@@ -88,14 +88,18 @@ private:
     /// Drops the kept world values of this transform and every one below it.
     void Forget();
     void Keep(std::uint8_t value) const;
+    /// The inverse of the world rotation, kept like the world values (children turned to a
+    /// world rotation read it).
+    Quaternion inverseRotation() const;
     void DetachFromParent();
 
     // World values composed once and kept (the bits of `kept_`); `keptBelow_` is set on
     // every transform that keeps one or has one below that does, so a change stops early.
-    static constexpr std::uint8_t kWorldPosition = 1, kWorldRotation = 2, kWorldScale = 4;
+    static constexpr std::uint8_t kWorldPosition = 1, kWorldRotation = 2, kWorldScale = 4, kInverseRotation = 8;
     mutable Vector3 worldPosition_{0, 0, 0};
     mutable Quaternion worldRotation_{1, 0, 0, 0};
     mutable Vector3 worldScale_{1, 1, 1};
+    mutable Quaternion inverseRotation_{1, 0, 0, 0};
     mutable std::uint8_t kept_ = 0;
     mutable bool keptBelow_ = false;
     mutable std::int8_t identity_ = -1;  // IsIdentityPose: -1 not known yet, else 0 or 1

@@ -127,6 +127,37 @@ TEST_F(TransformTest, KeptWorldPosesFollowEveryChangeAbove) {
     }
 }
 
+// Turning an object to a world rotation (and a world direction brought into its parent's
+// axes) goes through the parent's inverse turn, which is kept too: after any change above,
+// the next one must use the turn as it is now.
+TEST_F(TransformTest, TurningToAWorldRotationUsesTheTurnAboveAsItIsNow) {
+    Transform* top = CreateGameObject("Top")->transform();
+    Transform* group = CreateGameObject("Group", top)->transform();  // no pose of its own
+    Transform* actor = CreateGameObject("Actor", group)->transform();
+    Transform* other = CreateGameObject("Other")->transform();
+    top->SetEulerAngles({0, 35, 0});
+    other->SetEulerAngles({10, 20, 30});
+    const Quaternion facing = math::Euler(0, 80, 5);
+    const Vector3 ahead{0.3f, 0, 0.9f};
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"top turns", [&] { top->SetEulerAngles({0, 120, 5}); }},
+        {"top's own turn is set", [&] { top->SetLocalRotation(math::Euler(3, -60, 0)); }},
+        {"the group takes a turn", [&] { group->SetLocalEulerAngles({0, 15, 0}); }},
+        {"the group moves under another", [&] { group->SetParent(other, false); }},
+        {"the group goes to the root", [&] { group->SetParent(nullptr, false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        actor->SetRotation(facing);  // keeps the inverse turn above
+        EXPECT_TRUE(SameBits(actor->parent()->InverseTransformDirection(ahead),
+                             glm::inverse(ComposedRotation(actor->parent())) * ahead));
+        change();
+        actor->SetRotation(facing);
+        EXPECT_TRUE(SameBits(actor->localRotation(), glm::normalize(glm::inverse(ComposedRotation(group)) * facing)));
+        EXPECT_TRUE(SameBits(group->InverseTransformDirection(ahead), glm::inverse(ComposedRotation(group)) * ahead));
+    }
+}
+
 TEST_F(TransformTest, AGroupWithoutAPoseLeavesEveryPointAsTheFullSumWould) {
     Transform* group = CreateGameObject("Group")->transform();
     Transform* inner = CreateGameObject("Inner", group)->transform();
