@@ -34,8 +34,9 @@ constexpr int kBodilessGroup = 1 << 10;
 constexpr std::size_t kFetchAhead = 8;
 // A collider with the few fields of its kind (a box's size, a capsule's radius and height).
 constexpr std::size_t kColliderBytes = sizeof(Collider) + 16;
-// The front of a Bullet object: its poses, its broadphase entry, its shape and whether it is awake.
-constexpr std::size_t kPoseBytes = 256;
+// A whole Bullet object: placing it writes its poses at the front and bumps the count of
+// its changes at the back, and boxing it reads its entry, shape and flags in between.
+constexpr std::size_t kPoseBytes = sizeof(btCollisionObject);
 
 // Asks for the cache lines of an object without waiting for them.
 void Prefetch(const void* object, std::size_t size) {
@@ -389,30 +390,32 @@ void PhysicsWorld::Impl::SyncColliders(bool forStep) {
             else dirtyBodies.insert(rb->serial_);
             continue;
         }
-        moved_.push_back({c, rb, sig.pose, scale});
+        moved_.push_back({c, c->object_, t, rb, sig.pose, scale});
     }
     PlaceMoved(forStep);
 }
 
-// Each moved collider's Bullet object, its broadphase entry and that entry's leaf are
-// asked for in stages ahead of the one being placed, each stage reading what the one
-// before brought in.
+// Each moved collider, its transform and its Bullet object, then the collision object,
+// then its broadphase entry and shape, then the entry's leaf, are asked for in stages
+// ahead of the one being placed, each stage reading only what the one before brought in
+// (the walk's own reads of the colliders are long out of the cache by then).
 void PhysicsWorld::Impl::PlaceMoved(bool forStep) {
     const std::size_t count = moved_.size();
     for (std::size_t k = 0; k < count; ++k) {
-        if (k + kFetchAhead < count) Prefetch(moved_[k + kFetchAhead].collider->object_, sizeof(BulletObject));
-        if (k + kFetchAhead / 2 < count) {
-            const Collider* soon = moved_[k + kFetchAhead / 2].collider;
-            Prefetch(soon->object_->object.get(), kPoseBytes);
-            Prefetch(soon->transform(), sizeof(Transform));
+        if (k + kFetchAhead < count) {
+            const MovedCollider& far = moved_[k + kFetchAhead];
+            Prefetch(far.object, sizeof(BulletObject));
+            Prefetch(far.collider, kColliderBytes);
+            Prefetch(far.transform, sizeof(Transform));
         }
+        if (k + kFetchAhead / 2 < count) Prefetch(moved_[k + kFetchAhead / 2].object->object.get(), kPoseBytes);
         if (k + 2 < count) {
-            const btCollisionObject* o = moved_[k + 2].collider->object_->object.get();
+            const btCollisionObject* o = moved_[k + 2].object->object.get();
             if (const btBroadphaseProxy* proxy = o->getBroadphaseHandle()) Prefetch(proxy, sizeof(btDbvtProxy));
             Prefetch(o->getCollisionShape(), 64);
         }
         if (k + 1 < count)
-            if (const btBroadphaseProxy* proxy = moved_[k + 1].collider->object_->object->getBroadphaseHandle())
+            if (const btBroadphaseProxy* proxy = moved_[k + 1].object->object->getBroadphaseHandle())
                 Prefetch(static_cast<const btDbvtProxy*>(proxy)->leaf, 64);
         const MovedCollider& m = moved_[k];
         Place(m.collider, m.body, m.pose, forStep, m.scale);

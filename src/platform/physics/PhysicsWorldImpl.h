@@ -141,6 +141,8 @@ private:
     void PlaceMoved(bool forStep);
     struct MovedCollider {
         Collider* collider;
+        BulletObject* object;        // the collider's
+        const Transform* transform;  // the collider's
         Rigidbody* body;  // its body when it is a compound child
         std::uint64_t pose;
         Vector3 scale;
