@@ -145,7 +145,7 @@ std::vector<RawPoint> PointsOf(const btCollisionDispatcher& dispatcher, const To
 }  // namespace
 
 // Every manifold with points becomes one touch (a manifold is nearly always one collider
-// pair), sorted by pair with Bullet's order kept within a pair.
+// pair), in Bullet's order.
 void PhysicsWorld::Impl::GatherTouches(std::vector<Touch>& touches) {
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
