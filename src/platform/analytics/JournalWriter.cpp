@@ -84,9 +84,14 @@ void JournalWriter::WriteBatch(const std::vector<MakeLine>& batch) {
 
 bool JournalWriter::Open() {
     if (out_) return true;
-    std::error_code ec;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    // Straight away where the folder is there already (the second journal of a run, every
+    // later run); the folder made first only when it is missing.
     out_ = std::fopen(file_.c_str(), "a");
+    if (!out_ && errno == ENOENT && file_.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(file_.parent_path(), ec);
+        out_ = std::fopen(file_.c_str(), "a");
+    }
     if (out_) return true;
     Fail("could not open " + file_.string() + ": " + std::strerror(errno));
     return false;
