@@ -55,6 +55,7 @@ ClassInfo& ClassRegistry::Add(std::string name) {
     if (!slot) {
         slot = std::make_unique<ClassInfo>();
         slot->name = std::move(name);
+        slot->id = classes_.size() - 1;
     }
     return *slot;
 }

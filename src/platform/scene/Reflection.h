@@ -103,6 +103,11 @@ enum ContactCallback : std::uint8_t {
 
 struct ClassInfo {
     std::string name;
+    /// This class's place in the registry (0, 1, 2... as classes register): services that
+    /// keep a fact per class look it up by this rather than by a hash of the class.
+    /// `kNoId` for a class description made outside the registry.
+    static constexpr std::size_t kNoId = static_cast<std::size_t>(-1);
+    std::size_t id = kNoId;
     const ClassInfo* base = nullptr;
     std::function<std::unique_ptr<Component>()> create;  ///< empty for abstract classes
     std::vector<FieldInfo> fields;                        ///< own and inherited, base first

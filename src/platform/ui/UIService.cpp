@@ -99,14 +99,14 @@ UIService::UiKind UIService::KindOf(const Component& c) {
         return UiKind{dynamic_cast<const Canvas*>(&c) != nullptr, dynamic_cast<const UIElement*>(&c) != nullptr};
     };
     const ClassInfo* cls = c.Class();
-    if (!cls) return ask();
-    // Objects of one kind (a row of buttons, a crowd) put the same classes side by side.
-    if (cls == lastClass_) return lastKind_;
-    auto it = kinds_.find(cls);
-    if (it == kinds_.end()) it = kinds_.emplace(cls, ask()).first;
-    lastClass_ = cls;
-    lastKind_ = it->second;
-    return lastKind_;
+    if (!cls || cls->id == ClassInfo::kNoId) return ask();
+    if (cls->id >= kinds_.size()) kinds_.resize(cls->id + 1);
+    UiKind& kind = kinds_[cls->id];
+    if (!kind.known) {
+        kind = ask();
+        kind.known = true;
+    }
+    return kind;
 }
 
 void UIService::TrackCanvasChildren() {

@@ -59,11 +59,10 @@ private:
     struct UiKind {
         bool canvas = false;
         bool element = false;
+        bool known = false;  ///< worked out already
     };
     UiKind KindOf(const Component& c);
-    std::unordered_map<const ClassInfo*, UiKind> kinds_;
-    const ClassInfo* lastClass_ = nullptr;  // the class KindOf answered for last
-    UiKind lastKind_;
+    std::vector<UiKind> kinds_;  // by the class's registry id
     std::vector<Ref<UITween>> playing_;
     bool dirty_ = true;
 };
