@@ -22,6 +22,14 @@ protected:
         }
     }
     ContactProbe* ProbeOf(const char* name) { return Find(name)->GetComponent<ContactProbe>(); }
+    // The zone switches `name` off the first time it hears it enter; `done` tells when.
+    void SwitchOffOnItsEntry(std::string name, bool& done) {
+        zoneProbe->action = [name, &done](const std::string& kind, Collider* other) {
+            if (done || kind != "enter" || other->gameObject()->name() != name) return;
+            done = true;
+            other->gameObject()->SetActive(false);
+        };
+    }
 
     BoxCollider* zone = nullptr;
     ContactProbe* zoneProbe = nullptr;
@@ -91,11 +99,7 @@ TEST_F(PhysicsCallbackSafetyTest, TheOtherSideStillHearsAboutAPairWhenOneSideSur
     // The zone switches B off on entry: B and the zone get nothing more about each other,
     // while A and C go on staying.
     bool done = false;
-    zoneProbe->action = [&](const std::string& kind, Collider* other) {
-        if (done || kind != "enter" || other->gameObject()->name() != "B") return;
-        done = true;
-        other->gameObject()->SetActive(false);
-    };
+    SwitchOffOnItsEntry("B", done);
     Steps(1);
     EXPECT_EQ(Logged("Zone:enter:B"), 1u);
     EXPECT_EQ(Logged("B:"), 0u);  // switched off before its own half of the pair
@@ -118,11 +122,7 @@ TEST_F(PhysicsCallbackSafetyTest, ASideSwitchedOffInACallbackAndOnBeforeTheNextS
     // The zone switches B off on entry; B is back before the next step: the pair it had
     // ended with it, so B enters again and nobody hears an exit.
     bool done = false;
-    zoneProbe->action = [&](const std::string& kind, Collider* other) {
-        if (done || kind != "enter" || other->gameObject()->name() != "B") return;
-        done = true;
-        other->gameObject()->SetActive(false);
-    };
+    SwitchOffOnItsEntry("B", done);
     Steps(1);
     ASSERT_TRUE(done);
     Find("B")->SetActive(true);
